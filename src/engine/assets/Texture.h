@@ -1,0 +1,89 @@
+// A picture that can be drawn. It needs no window: a renderer makes its own copy on first use and drops it when idle.
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Bitmap.h"
+
+namespace zv {
+
+class DrawList;
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+enum class Filter {
+    Linear,  // Smooth at any size.
+    Point,   // Square texels when enlarged, smooth when reduced.
+    Exact,   // For pictures drawn at about their own size: keeps no reduced copies.
+};
+
+// Edges are clamped and texel (0, 0) is at the bottom left. Main thread only; give workers a `Bitmap`.
+class Texture {
+public:
+    // Use the factories below; these are public for std::make_shared.
+    Texture(Bitmap pixels, Filter filter);
+    explicit Texture(std::filesystem::path png);
+    explicit Texture(std::shared_ptr<const DrawList> drawing);
+
+    static TexturePtr Create(int width, int height, Filter filter = Filter::Linear);  // Fully transparent.
+    static TexturePtr Create(Bitmap pixels, Filter filter = Filter::Linear);
+    static TexturePtr FromFile(std::filesystem::path png);  // Decoded when first drawn; no copy stays in memory.
+    static TexturePtr FromDrawing(std::shared_ptr<const DrawList> drawing);  // Rendered when first drawn.
+    static const TexturePtr& Transparent();                                  // One shared, clear texel.
+
+    int Width() const { return size.x; }
+    int Height() const { return size.y; }
+    Vec2 Size() const { return size; }
+    Filter GetFilter() const { return filter; }
+
+    // Pixels. Only a texture made by `Create` can be written; one from a drawing cannot be read either.
+    Bitmap GetBitmap() const;
+    std::vector<Color32> GetPixels() const { return GetBitmap().pixels; }
+    void SetBitmap(Bitmap pixels);                       // May change the size.
+    void SetPixels(std::span<const Color32> pixels);     // Exactly width x height of them.
+    void SetRegion(int x, int y, const Bitmap& region);  // Must lie inside.
+    bool IsBlank() const;                                // True when it is known to be fully transparent.
+
+    // Starts decoding a file on another thread, so that its first frame on screen does not stall.
+    void Preload();
+
+    // What a renderer needs to keep its copy up to date.
+    struct Upload {
+        int firstRow = 0;            // Where the first level goes; 0 unless only a band of rows changed.
+        std::vector<Bitmap> levels;  // Premultiplied, each half the size of the one before.
+    };
+    std::uint64_t Id() const { return id; }
+    std::uint64_t Revision() const { return revision; }  // Above 0; grows with each write.
+    const DrawList* Drawing() const { return drawing.get(); }
+    Upload TakeUpload(std::uint64_t heldRevision);  // 0 when the renderer holds nothing yet.
+    std::shared_ptr<void> LeaseResidence();         // `Preload` does nothing while the result is kept.
+
+private:
+    static std::uint64_t NextId();
+    void RequireWritable() const;
+    void MarkChanged(int firstRow, int endRow);
+
+    std::uint64_t id = NextId();
+    glm::ivec2 size;
+    Filter filter = Filter::Linear;
+
+    // The source: one of these three.
+    Bitmap bitmap;
+    std::filesystem::path file;
+    std::shared_ptr<const DrawList> drawing;
+
+    std::uint64_t revision = 1;
+    struct {
+        std::uint64_t sinceRevision = 0;
+        int firstRow = 0, endRow = 0;
+    } changed;
+    mutable std::optional<bool> blank;
+    std::future<std::vector<Bitmap>> preloaded;
+    std::weak_ptr<void> residence;
+};
+
+}  // namespace zv

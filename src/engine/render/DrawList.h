@@ -1,0 +1,65 @@
+// A recorded picture: triangles in screen pixels, gathered into as few draw calls as their order allows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Material.h"
+
+namespace zv {
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Vec4 color;  // Premultiplied; an opacity of 0 with some colour adds light.
+};
+
+// Needs no window, and keeps alive all that it refers to.
+class DrawList {
+public:
+    // A texture whose opacity multiplies what is drawn.
+    struct Mask {
+        TexturePtr texture;
+        Affine pixelToUv;
+    };
+
+    // What triangles must share to be drawn by one call.
+    struct State {
+        const TexturePtr& texture;  // Null for plain colour.
+        const Material* material = nullptr;
+        const std::shared_ptr<const Mask>* mask = nullptr;
+        bool opaque = false;
+    };
+
+    struct Batch {
+        TexturePtr texture;
+        std::optional<Material> material;
+        std::shared_ptr<const Mask> mask;
+        bool opaque = false;
+        std::vector<std::uint32_t> indices;
+        std::vector<Rect> covered;  // Boxes that between them hold all its triangles.
+    };
+
+    void Reset(Vec2 pixels, std::optional<Color> clearTo = std::nullopt);
+    // The triangles join an earlier batch of the same state if nothing drawn since lies under `bounds`.
+    void Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
+             const Rect& bounds);
+
+    Vec2 Size() const { return size; }
+    std::optional<Color> Background() const { return background; }
+    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const Batch> Batches() const { return batches; }
+
+private:
+    Batch& BatchFor(const State& state, const Rect& bounds);
+
+    Vec2 size;
+    std::optional<Color> background;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+}  // namespace zv
