@@ -1,0 +1,35 @@
+// Sprite sheets: SVG pictures trimmed and packed into PNG pages, described by a sheet.json.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zv::bake {
+
+// How one picture is baked. Lengths are in the SVG's own pixels, which are also UI pixels.
+struct SpriteOptions {
+    double density = 2;                        // Baked pixels to an SVG pixel.
+    double ppu = 100;                          // SVG pixels to a world unit; the sheet states ppu * density.
+    std::array<double, 2> pivot = {0.5, 0.5};  // 0..1 from the bottom-left of the untrimmed picture.
+    std::array<double, 4> border = {};         // Left, bottom, right, top. A picture with one is never trimmed.
+    bool trim = true;                          // Whether clear margins are cut off.
+};
+
+struct SpriteSource {
+    std::string name;
+    std::string svg;  // The whole document.
+    SpriteOptions options;
+};
+
+// Writes sheet.json and its pages. An error names the sprite.
+void WriteSheet(const std::filesystem::path& folder, const std::vector<SpriteSource>& sprites);
+
+// Writes one picture that shows all the sprites with their names.
+void WriteContactSheet(const std::filesystem::path& file, const std::vector<SpriteSource>& sprites);
+
+// The source files behind WriteSheet, which every job that calls it lists among its inputs.
+std::vector<std::filesystem::path> SheetSources(const std::filesystem::path& root);
+
+}  // namespace zv::bake

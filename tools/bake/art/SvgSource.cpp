@@ -1,0 +1,89 @@
+#include "bake/art/SvgSource.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <span>
+#include <sstream>
+
+#include "bake/Files.h"
+
+namespace zv::bake {
+namespace {
+
+pugi::xml_document Parse(const fs::path& file) {
+    const std::string text = ReadFile(file);
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_string(text.c_str());
+    if (!result) {
+        const auto line = std::count(text.begin(), text.begin() + std::min(result.offset, std::ssize(text)), '\n') + 1;
+        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, result.description()));
+    }
+    return document;
+}
+
+void ReadNumbers(pugi::xml_attribute attribute, std::span<double> numbers) {
+    std::string text = attribute.value();
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream stream(text);
+    for (double& number : numbers) stream >> number;
+    if (std::string rest; !stream || stream >> rest) {
+        throw std::runtime_error(fmt::format("{} needs {} number(s)", attribute.name(), numbers.size()));
+    }
+}
+
+void ReadOptions(pugi::xml_node svg, SpriteOptions& options) {
+    for (const pugi::xml_attribute attribute : svg.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name == "data-density") {
+            ReadNumbers(attribute, {&options.density, 1});
+        } else if (name == "data-ppu") {
+            ReadNumbers(attribute, {&options.ppu, 1});
+        } else if (name == "data-pivot") {
+            ReadNumbers(attribute, options.pivot);
+        } else if (name == "data-border") {
+            ReadNumbers(attribute, options.border);
+        } else if (name == "data-trim") {
+            options.trim = attribute.as_bool();
+        } else if (name.starts_with("data-")) {
+            throw std::runtime_error(fmt::format("unknown option {}", name));
+        }
+    }
+}
+
+}  // namespace
+
+bool IsSharedDefinitions(const fs::path& file) {
+    return file.filename().string().starts_with('_');
+}
+
+std::vector<fs::path> SharedDefinitions(const fs::path& root, const fs::path& folder) {
+    std::vector<fs::path> files;
+    fs::path level = root / "assets";
+    for (const fs::path& step : folder.lexically_relative(level)) {
+        level /= step;
+        std::ranges::copy_if(FilesIn(level, ".svg"), std::back_inserter(files), IsSharedDefinitions);
+    }
+    return files;
+}
+
+SpriteSource LoadSvgSource(const fs::path& root, const fs::path& file) {
+    SpriteSource source{file.stem().string()};
+    const pugi::xml_document document = Parse(file);
+    pugi::xml_node svg = document.document_element();
+    if (!svg.attribute("xmlns")) svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+
+    pugi::xml_node definitions = svg.prepend_child("defs");
+    for (const fs::path& sharedFile : SharedDefinitions(root, file.parent_path())) {
+        const pugi::xml_document shared = Parse(sharedFile);
+        Blaming(sharedFile.string(), [&] { ReadOptions(shared.document_element(), source.options); });
+        for (const pugi::xml_node child : shared.document_element()) definitions.append_copy(child);
+    }
+    Blaming(file.string(), [&] { ReadOptions(svg, source.options); });
+
+    std::ostringstream text;
+    svg.print(text, "", pugi::format_raw);
+    source.svg = text.str();
+    return source;
+}
+
+}  // namespace zv::bake

@@ -1,0 +1,20 @@
+// Reads a drawing under assets/art together with what it shares with its neighbours.
+//
+// A file whose name starts with "_" is no sprite: its contents are added, as definitions, to every drawing in its
+// folder and the folders below, and the options on its root are their defaults. The options are the attributes
+// data-density, data-ppu, data-pivot="x y", data-border="left bottom right top" and data-trim="false".
+#pragma once
+
+#include "bake/art/Sheet.h"
+
+namespace zv::bake {
+
+bool IsSharedDefinitions(const std::filesystem::path& file);
+
+// The shared files that apply in `folder`, outermost first.
+std::vector<std::filesystem::path> SharedDefinitions(const std::filesystem::path& root,
+                                                     const std::filesystem::path& folder);
+
+SpriteSource LoadSvgSource(const std::filesystem::path& root, const std::filesystem::path& file);
+
+}  // namespace zv::bake
