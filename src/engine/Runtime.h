@@ -1,0 +1,103 @@
+// The frame loop and everything that lives as long as one run of the game. One engine exists at a time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+
+namespace zv {
+
+// What the engine is told of the world outside.
+struct RuntimeOptions {
+    enum class Sound { Device, Silent, Loopback };
+
+    std::filesystem::path dataFolder;
+    std::string version = "0";
+    std::uint64_t seed = 1;
+    Vec2 screenSize{1280, 720};  // Pixels.
+    bool online = true;
+    Sound sound = Sound::Silent;
+    // The wall clock stands at a fixed date and moves with the frames, and each frame awaits the background work.
+    bool virtualClock = true;
+    std::function<void(const std::string&)> openLink;  // Without one, links are only logged.
+};
+
+// A part of the engine with state of its own and a place in the frame; the calls are listed in frame order.
+class System : public Object {
+public:
+    virtual void OnInput() {}  // After the frame's touches and keys have been read.
+    virtual void BeforeFixedSteps() {}
+    virtual void AfterFixedStep() {}
+    virtual void AfterFixedSteps() {}
+    virtual void Animate() {}     // After updates, tasks and delayed calls.
+    virtual void EndOfFrame() {}  // After late updates and deferred destruction, before drawing.
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions runtimeOptions);
+    ~Runtime();  // Quits as a player would, then destroys every node and finishes the background work.
+
+    static Runtime& Current();  // Throws when there is none.
+    static bool Exists();
+
+    // Runs one frame, all but the drawing. A long stall is clamped. Throws `AssetError` when a file proved broken.
+    void Frame(float realSeconds);
+
+    // The engine's one `T`, made on first use and destroyed with the engine, newest first, after all nodes.
+    template <class T>
+    static T& Get() {
+        static const std::size_t slot = NewSlot();
+        Runtime& runtime = Current();
+        if (slot >= runtime.slots.size() || !runtime.slots[slot]) runtime.Install(slot, std::make_unique<T>());
+        return static_cast<T&>(*runtime.slots[slot]);
+    }
+
+    // The world outside, as the platform layer and tests report it.
+    const RuntimeOptions& Options() const { return options; }
+    void SetScreenSize(Vec2 pixels) { options.screenSize = pixels; }
+    void SetOnline(bool online) { options.online = online; }
+    void SetFocus(bool hasFocus);
+    void AdvanceWallClock(double seconds);
+
+    bool HasFocus() const { return focused; }
+    bool quitRequested = false;
+    int targetFrameRate = 60;
+    bool keepScreenAwake = false;
+    Event<bool> FocusChanged;
+    Event<> Quitting;
+
+private:
+    static std::size_t NewSlot();
+    void Install(std::size_t slot, std::unique_ptr<System> system);
+    void RunSystems(void (System::*phase)());
+
+    RuntimeOptions options;
+    std::vector<System*> slots;
+    std::vector<std::unique_ptr<System>> systems;
+    bool focused = true;
+};
+
+// What game code asks of the running program.
+namespace Application {
+
+const std::string& Version();
+const std::filesystem::path& DataFolder();
+Vec2 ScreenSize();  // Pixels; the origin is bottom-left.
+bool IsOnline();
+bool HasFocus();
+Event<bool>& FocusChanged();
+Event<>& Quitting();
+void Quit();                            // After this frame.
+bool OpenLink(const std::string& url);  // Refuses anything but http and https.
+
+}  // namespace Application
+
+}  // namespace zv

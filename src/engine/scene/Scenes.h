@@ -1,0 +1,41 @@
+// The one scene on show, changing it, and searching it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Event.h"
+#include "engine/scene/Node.h"
+
+namespace zv::Scenes {
+
+// A scene change under way.
+struct Loading {
+    float progress = 0;           // Stops at `kReady` while the activation is held.
+    bool allowActivation = true;  // Clear it at once to hold the activation.
+    bool isDone = false;
+
+    static constexpr float kReady = 0.9f;
+};
+
+// "Menu" is assets/scenes/Menu.xml. The change happens at the start of a later frame; a newer request replaces it.
+std::shared_ptr<Loading> Load(const std::string& name);
+void LoadNow(const std::string& name);  // Only between frames: at launch and in tests.
+
+const std::string& ActiveName();
+int ActiveIndex();  // The place in assets/scenes/index.json, or -1.
+const std::string& NameAt(int index);
+Event<const std::string&, int>& Loaded();  // Name and index; after the wakes, before the starts.
+
+// The unnamed holder of all top-level nodes, persistent ones included.
+Node& Root();
+// These three see active nodes only.
+Node* Find(std::string_view path);
+Node* FindWithTag(std::string_view tag);
+template <class T>
+Ref<T> FindComponent() {
+    return Root().GetInChildren<T>(false);
+}
+
+}  // namespace zv::Scenes

@@ -1,0 +1,32 @@
+// Where files live, and whole-file reads and writes. Safe on any thread.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+using Path = std::filesystem::path;
+
+// share/zorvane beside the program's bin folder; needs no engine.
+const Path& ShareFolder();
+Path AssetPath(const Path& relative);  // Below assets/, or below an added asset folder that has the file.
+Path BakedPath(const Path& relative);  // Below baked/.
+// Makes `AssetPath` look in this folder first; for fixtures.
+void AddAssetFolder(const Path& folder);
+// The files directly in a folder with that extension (".json"), sorted; none when there is no such folder.
+std::vector<Path> ListFiles(const Path& folder, std::string_view extension);
+
+// Empty when the file does not exist; throws when it exists and cannot be read.
+std::optional<std::string> ReadFile(const Path& file);
+std::string ReadAsset(const Path& file);  // Throws `AssetError` when it is missing.
+// Temporary file, sync, rename; makes the folder. Throws on failure, which leaves the old file.
+void WriteFileAtomically(const Path& file, std::string_view bytes);
+void AppendToFile(const Path& file, std::string_view bytes);
+// Renames a file to "NAME.REASON" (numbered when that is taken) and gives the new path. Throws on failure.
+Path SetFileAside(const Path& file, std::string_view reason);
+
+}  // namespace zv
