@@ -1,0 +1,47 @@
+#include "core/model/CarLayout.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/Json.h"
+#include "engine/storage/Files.h"
+
+namespace zv {
+namespace {
+
+CarLayout::Marker ReadMarker(const std::string& name, const Json& node) {
+    CarLayout::Marker marker;
+    marker.name = name;
+    marker.position = node["position"].AsVec2();
+    marker.rotation = node.Get("rotation", 0.f);
+    marker.sprite = {node.Get("sprite", "")};
+    if (const Json* scale = node.Find("scale")) marker.scale = scale->AsVec2();
+    if (const Json* color = node.Find("color")) marker.color = color->AsColor();
+    return marker;
+}
+
+CarLayout ReadLayout(CarModel model) {
+    const Path path = BakedPath(Path("art/cars") / ToString(model) / "layout.json");
+    if (!std::filesystem::exists(path)) return {};  // TODO(CarLayout): drop once every model has its art.
+    const Json file = Json::LoadAsset(path);
+    CarLayout layout{file["scale"].AsVec2(), file["paint"].AsColor(), file["rim"].Int(), {}};
+    const Json& nodes = file["nodes"];
+    for (const std::string& name : nodes.Keys()) layout.markers.push_back(ReadMarker(name, nodes[name]));
+    return layout;
+}
+
+}  // namespace
+
+const CarLayout& CarLayout::Of(CarModel model) {
+    static std::map<CarModel, CarLayout> layouts;
+    auto found = layouts.find(model);
+    if (found == layouts.end()) found = layouts.emplace(model, ReadLayout(model)).first;
+    return found->second;
+}
+
+const CarLayout::Marker* CarLayout::Find(std::string_view name) const {
+    const auto found = std::ranges::find(markers, name, &Marker::name);
+    return found == markers.end() ? nullptr : &*found;
+}
+
+}  // namespace zv
