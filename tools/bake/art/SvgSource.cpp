@@ -72,11 +72,13 @@ SpriteSource LoadSvgSource(const fs::path& root, const fs::path& file) {
     pugi::xml_node svg = document.document_element();
     if (!svg.attribute("xmlns")) svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
 
-    pugi::xml_node definitions = svg.prepend_child("defs");
+    // Of two equal ids the first counts, so the drawing's own come first and the outermost folder's last.
+    pugi::xml_node definitions = svg.append_child("defs");
     for (const fs::path& sharedFile : SharedDefinitions(root, file.parent_path())) {
         const pugi::xml_document shared = Parse(sharedFile);
         Blaming(sharedFile.string(), [&] { ReadOptions(shared.document_element(), source.options); });
-        for (const pugi::xml_node child : shared.document_element()) definitions.append_copy(child);
+        pugi::xml_node group = definitions.prepend_child("g");
+        for (const pugi::xml_node child : shared.document_element()) group.append_copy(child);
     }
     Blaming(file.string(), [&] { ReadOptions(svg, source.options); });
 
