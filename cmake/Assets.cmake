@@ -18,7 +18,7 @@ zorvane_sources(bake_sources tools/bake)
 if(bake_sources)
     add_executable(zorvane-bake ${bake_sources})
     target_compile_options(zorvane-bake PRIVATE -O2)
-    target_include_directories(zorvane-bake PRIVATE tools)
+    target_include_directories(zorvane-bake PRIVATE tools src)
     target_link_libraries(zorvane-bake PRIVATE PkgConfig::baking fmt::fmt Threads::Threads)
     # Runs in every build; the baker itself knows what is up to date.
     add_custom_target(bake ALL COMMAND zorvane-bake ${CMAKE_SOURCE_DIR} ${share}/baked COMMENT "Baking art and sound")

@@ -1,0 +1,84 @@
+#include "engine/audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundFile.h"
+
+namespace zv {
+
+namespace {
+constexpr auto kFeedEvery = std::chrono::milliseconds(8);
+constexpr size_t kLoopbackBlock = 512;  // Samples mixed between two feeds.
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // Our own one line says it when there is no device.
+    // The music is mixed for two speakers already; head-related filtering would only colour it.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    auto opened = Open(alcOpenDevice(nullptr), attributes);
+    if (!opened) return nullptr;
+    opened->feeder = std::jthread([self = opened.get()](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            self->FeedStreams();
+            std::this_thread::sleep_for(kFeedEvery);
+        }
+    });
+    return opened;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate, 0};
+    return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, const int* attributes) {
+    Handle handle(device, alcCloseDevice);
+    ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
+    if (!context) return nullptr;
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(handle), context));
+}
+
+AudioDevice::AudioDevice(Handle device, ALCcontext* context) : device(std::move(device)), context(context) {
+    alcMakeContextCurrent(context);
+    alDistanceModel(AL_NONE);
+}
+
+AudioDevice::~AudioDevice() {
+    feeder = {};
+    for (const auto& [name, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+void AudioDevice::Render(std::span<float> samples) {
+    while (!samples.empty()) {
+        const size_t count = std::min(samples.size(), kLoopbackBlock);
+        FeedStreams();
+        alcRenderSamplesSOFT(device.get(), samples.data(), static_cast<ALCsizei>(count / 2));
+        samples = samples.subspan(count);
+    }
+}
+
+unsigned AudioDevice::BufferOf(const AudioClip& clip) {
+    if (const auto found = buffers.find(clip.Name()); found != buffers.end()) return found->second;
+    SoundFile file(clip.File());
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    AudioChannel::Upload(buffer, file, file.ReadAll());
+    return buffers[clip.Name()] = buffer;
+}
+
+void AudioDevice::FeedStreams() {
+    const std::scoped_lock lock(streamMutex);
+    for (AudioChannel* channel : streams) channel->Feed();
+}
+
+}  // namespace zv
