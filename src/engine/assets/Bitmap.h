@@ -24,7 +24,7 @@ struct Bitmap {
 // The bytes of a PNG file and back. These throw std::runtime_error on a damaged or absurdly large picture.
 std::string EncodePng(const Bitmap& bitmap);
 Bitmap DecodePng(std::string_view bytes);
-Bitmap ReadPng(const std::filesystem::path& file);  // The error names the file.
+Bitmap ReadPng(const std::filesystem::path& file);  // For assets: throws an `AssetError` that names the file.
 glm::ivec2 ReadPngSize(const std::filesystem::path& file);
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 
 namespace zv {
 
+class Value;
 struct Sprite;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
@@ -22,7 +23,6 @@ struct Sprite {
 
     Rect Bounds() const;  // The whole picture around its pivot, in world units.
     Vec2 UiSize() const { return size / density; }
-    void Preload() const { texture->Preload(); }
 
     std::string name;  // Empty unless baked.
     TexturePtr texture;
@@ -40,5 +40,6 @@ struct Sprite {
 // until it is drawn. `LoadSprite` throws for an unknown name where `FindSprite` gives null. Any thread may call these.
 SpritePtr LoadSprite(std::string_view name);
 SpritePtr FindSprite(std::string_view name);
+void ReadValue(const Value& value, SpritePtr& out);  // By name; "none" is null.
 
 }  // namespace zv

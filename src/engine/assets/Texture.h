@@ -2,8 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,19 +48,17 @@ public:
     void SetRegion(int x, int y, const Bitmap& region);  // Must lie inside.
     bool IsBlank() const;                                // True when it is known to be fully transparent.
 
-    // Starts decoding a file on another thread, so that its first frame on screen does not stall.
-    void Preload();
-
     // What a renderer needs to keep its copy up to date.
     struct Upload {
-        int firstRow = 0;            // Where the first level goes; 0 unless only a band of rows changed.
-        std::vector<Bitmap> levels;  // Premultiplied, each half the size of the one before.
+        std::optional<int> firstRow;  // Set when only a band of rows, starting here, is to be replaced.
+        std::vector<Bitmap> levels;   // Premultiplied, each half the size of the one before.
     };
     std::uint64_t Id() const { return id; }
     std::uint64_t Revision() const { return revision; }  // Above 0; grows with each write.
     const DrawList* Drawing() const { return drawing.get(); }
-    Upload TakeUpload(std::uint64_t heldRevision);  // 0 when the renderer holds nothing yet.
-    std::shared_ptr<void> LeaseResidence();         // `Preload` does nothing while the result is kept.
+    const std::filesystem::path& File() const { return file; }
+    Upload TakeUpload(std::uint64_t heldRevision);           // 0 when the renderer holds nothing yet.
+    static Upload Decode(const std::filesystem::path& png);  // The same for a file; safe on any thread.
 
 private:
     static std::uint64_t NextId();
@@ -82,8 +80,6 @@ private:
         int firstRow = 0, endRow = 0;
     } changed;
     mutable std::optional<bool> blank;
-    std::future<std::vector<Bitmap>> preloaded;
-    std::weak_ptr<void> residence;
 };
 
 }  // namespace zv

@@ -48,10 +48,14 @@ public:
     void Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
              const Rect& bounds);
 
+    // Notes a texture that is off screen now but may soon be needed, so that it can be loaded in good time.
+    void Expect(const TexturePtr& texture);
+
     Vec2 Size() const { return size; }
     std::optional<Color> Background() const { return background; }
     std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const Batch> Batches() const { return batches; }
+    std::span<const TexturePtr> Expected() const { return expected; }
 
 private:
     Batch& BatchFor(const State& state, const Rect& bounds);
@@ -60,6 +64,7 @@ private:
     std::optional<Color> background;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    std::vector<TexturePtr> expected;
 };
 
 }  // namespace zv

@@ -11,6 +11,7 @@
 namespace zv {
 
 class Material;
+class Value;
 using MaterialPtr = std::shared_ptr<Material>;
 
 // Copyable. Naming a property that the shader does not declare throws.
@@ -47,5 +48,7 @@ private:
     const Shader* shader;
     std::vector<Value> values;
 };
+
+void ReadValue(const Value& value, MaterialPtr& out);  // A new material of the named shader.
 
 }  // namespace zv

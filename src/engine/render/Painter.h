@@ -88,7 +88,7 @@ private:
     void Submit(DrawList::State state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
     void SubmitClipped(const DrawList::State& state, std::span<const Vertex> corners,
                        std::span<const std::uint32_t> triangles, const Rect& bounds);
-    void SubmitShape(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles, bool opaque = false);
+    void SubmitShape(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
     void DrawPatch(const Sprite& sprite, const Rect& texels, const Rect& target, const Rect& area,
                    const SpriteStyle& style);
     void DrawSliced(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float texelsPerUnit);

@@ -27,6 +27,7 @@ struct Shader {
     };
 
     static const Shader& Load(std::string_view name);  // Kept for good. Throws for a missing or broken file.
+    static bool Exists(std::string_view name);
 
     std::optional<size_t> Find(std::string_view property) const;
     size_t IndexOf(std::string_view property) const;  // Throws for an unknown one.

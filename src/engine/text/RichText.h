@@ -1,4 +1,4 @@
-// Markup in text: <b>, <i>, <size=24|150%|+4>, <color=#f80|amber>, <sprite=N>, <icon=name>, <br> and <noparse>.
+// Markup in text: <b>, <i>, <size=24|150%|+4>, <color=#f80|amber>, <sprite=N|name>, <icon=name>, <br> and <noparse>.
 // Anything else in angle brackets is shown as it stands. Sprites are numbered in assets/data/text-sprites.json.
 #pragma once
 

@@ -115,6 +115,12 @@ std::vector<Page> Pack(std::vector<Sprite>& sprites) {
     return pages;
 }
 
+// The game halves a page three times for small views; any remainder would shift the sprites on it.
+int Aligned(int side) {
+    constexpr int kStep = 8;
+    return (side + kStep - 1) / kStep * kStep;
+}
+
 void Stamp(const Sprite& sprite, Image& page) {
     const Box& kept = sprite.kept;
     for (int y = 0; y < sprite.slot.height; ++y) {
@@ -155,7 +161,7 @@ void WriteSheet(const fs::path& folder, const std::vector<SpriteSource>& sources
     fs::create_directories(folder);
     nlohmann::json sheet = {{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
     for (int index = 0; index < std::ssize(pages); ++index) {
-        Image page(pages[index].width, pages[index].height);
+        Image page(Aligned(pages[index].width), Aligned(pages[index].height));
         for (const Sprite& sprite : sprites) {
             if (sprite.page == index) Stamp(sprite, page);
         }

@@ -1,0 +1,4 @@
+// Plain colour.
+void main() {
+    result = color;
+}

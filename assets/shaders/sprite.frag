@@ -1,0 +1,4 @@
+// A tinted picture.
+void main() {
+    result = Sample(_MainTex, uv) * color;
+}

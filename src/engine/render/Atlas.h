@@ -1,0 +1,28 @@
+// The texture that glyphs are packed into. It also has a white patch, so that shapes and text share draw calls.
+#pragma once
+
+#include "engine/assets/Texture.h"
+
+namespace zv {
+
+class Atlas {
+public:
+    static Atlas& Shared();
+
+    // When there is no room it starts over on a new texture, which voids every rectangle given out before.
+    Rect Add(const Bitmap& picture);  // Gives texture coordinates.
+
+    const TexturePtr& GetTexture() const { return texture; }
+    Vec2 WhiteUv() const { return whiteUv; }
+
+private:
+    Atlas();
+    void StartOver(int side);
+
+    TexturePtr texture;
+    Vec2 whiteUv;
+    glm::ivec2 cursor;  // On the shelf being filled.
+    int shelfHeight = 0;
+};
+
+}  // namespace zv

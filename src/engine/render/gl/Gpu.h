@@ -1,0 +1,49 @@
+// Plays draw lists back with OpenGL ES 3. It needs a current context for all its life.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/TextureStore.h"
+
+namespace zv {
+
+class Gpu {
+public:
+    struct Frame {
+        const DrawList &world, &overlay;
+        glm::ivec2 pixels;
+        bool blurWorld = false;
+        bool newScene = false;
+    };
+
+    void DrawFrame(const Frame& frame);
+    Bitmap ReadScreen(glm::ivec2 pixels) const;
+
+    int DrawCalls() const { return drawCalls; }
+    std::size_t TextureBytes() const { return textures.Bytes(); }
+
+private:
+    void RenderDrawings(std::span<const TexturePtr> used);
+    void DrawBlurred(const DrawList& list, glm::ivec2 pixels);
+    void Target(GLuint texture, glm::ivec2 pixels);  // 0 is the screen.
+    void Play(const DrawList& list);
+    void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> triangles);
+    void Apply(const DrawList::Batch& batch, Vec2 pictureSize);
+    void Apply(const Material& material, Vec2 pictureSize);
+    void Use(const Shader& shader, Vec2 pictureSize);
+    void Cover(GLuint texture, const Material& material);  // Replaces the whole target.
+
+    TextureStore textures;
+    std::map<const Shader*, Program> programs;
+    GlBuffer vertexBuffer, indexBuffer;
+    GlFramebuffer offscreen;
+    std::array<GlTexture, 2> blurTargets;
+    glm::ivec2 blurSize;
+    std::vector<std::uint32_t> indices;
+    int drawCalls = 0;
+};
+
+}  // namespace zv
