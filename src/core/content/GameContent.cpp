@@ -1,0 +1,60 @@
+#include "core/content/GameContent.h"
+
+#include "core/content/CarContent.h"
+#include "core/content/Fields.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Files.h"
+
+namespace zv {
+namespace {
+
+GamePlayProgress::XPData ReadLevel(Fields fields) {
+    const GamePlayProgress::XPData row{fields.Positive("range"), fields.Positive("quartermile"),
+                                       fields.Positive("halfmile"), fields.Positive("oneMile"),
+                                       fields.Positive("togue")};
+    fields.RefuseOthers();
+    return row;
+}
+
+void LoadProgression(GameContent& content) {
+    const Json file = LoadDataFile("progression.json");
+    for (const Json& level : file["levels"]) content.XPDatas.push_back(ReadLevel(Fields(level)));
+    content.opponentSpeedSettingCurve = Curve::FromJson(file["opponentSpeedSettingCurve"]);
+}
+
+// {"folder": "ranks", "count": 14} stands for "ranks/0" to "ranks/13".
+std::vector<Picture> ReadNumberedPictures(const Json& set) {
+    std::vector<Picture> pictures;
+    for (int i = 0; i < set["count"].Int(); ++i) pictures.push_back({set["folder"].String() + "/" + std::to_string(i)});
+    return pictures;
+}
+
+void LoadPresentation(GameContent& content) {
+    const Json file = LoadDataFile("presentation.json");
+    for (int i = 0; i < kCarClassCount; ++i) {
+        const auto carClass = static_cast<CarClass>(i);
+        content.calssColors.push_back({file["classColors"][ToString(carClass)].AsColor(), carClass});
+    }
+    for (const Json& color : file["stageColors"]) content.carPartsStageCol.push_back(color.AsColor());
+    content.rankSprites = ReadNumberedPictures(file["ranks"]);
+    content.avatarPics = ReadNumberedPictures(file["avatars"]);
+    for (int i = 0; i < kMapCount; ++i) {
+        const auto map = static_cast<MapNames>(i);
+        content.mapButtonSprites.Add(map, {Replace(file["mapButtons"].String(), "{map}", ToString(map))});
+    }
+    for (const Json& layer : file["carSortingLayers"]) content.carSortingLayers.push_back(layer.String());
+    content.avatarNames = Split(ReadAsset(AssetPath("data/namesDataset.txt")), "\n");
+}
+
+}  // namespace
+
+GameContent LoadGameContent() {
+    GameContent content;
+    LoadCars(content);
+    LoadRivals(content);
+    LoadProgression(content);
+    LoadPresentation(content);
+    return content;
+}
+
+}  // namespace zv
