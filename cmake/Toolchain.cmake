@@ -14,6 +14,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# Named first, or the linker pulls in whole objects of our libraries just for their copies of std::string's members.
+add_link_options(-lstdc++)
 
 # No fused multiply-add: the same seed gives the same race on every processor.
 add_compile_options(-g1 -ffp-contract=off -fpch-preprocess -Wall -Wextra -Werror -Wno-missing-field-initializers)
