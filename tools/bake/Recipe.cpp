@@ -2,6 +2,7 @@
 
 #include "bake/art/FolderRecipe.h"
 #include "bake/audio/AudioRecipe.h"
+#include "bake/cars/CarRecipe.h"
 
 namespace zv::bake {
 
@@ -9,6 +10,7 @@ std::span<const Recipe> AllRecipes() {
     static const std::vector<Recipe> kRecipes = {
         {AudioJobs},
         {FolderJobs, FolderContactSheets},
+        {CarJobs, CarContactSheets},
     };
     return kRecipes;
 }

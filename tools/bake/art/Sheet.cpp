@@ -85,7 +85,7 @@ void BleedColour(Image& image) {
 
 Sprite Render(const SpriteSource& source) {
     const SpriteOptions& options = source.options;
-    Sprite sprite{&source, RenderSvg(source.svg, options.density)};
+    Sprite sprite{&source, source.Picture()};
     const bool trim = options.trim && options.border == SpriteOptions{}.border;
     sprite.kept = trim ? VisibleBox(sprite.image) : Box{0, 0, sprite.image.width, sprite.image.height};
     sprite.slot = {0, 0, sprite.kept.width + 2 * kPadding, sprite.kept.height + 2 * kPadding};

@@ -3,8 +3,11 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "bake/art/Image.h"
 
 namespace zv::bake {
 
@@ -18,9 +21,12 @@ struct SpriteOptions {
 };
 
 struct SpriteSource {
+    Image Picture() const { return draw ? draw() : RenderSvg(svg, options.density); }
+
     std::string name;
     std::string svg;  // The whole document.
     SpriteOptions options;
+    std::function<Image()> draw;  // In place of the document, for a picture that a recipe paints itself.
 };
 
 // Writes sheet.json and its pages. An error names the sprite.

@@ -1,0 +1,10 @@
+// Draws a car's windscreen, rear glass and side windows, with the cabin dimly seen through them.
+#pragma once
+
+#include "bake/cars/CarProfile.h"
+
+namespace zv::bake {
+
+void DrawGlazing(Canvas& canvas, const CarProfile& car);
+
+}  // namespace zv::bake
