@@ -168,6 +168,7 @@ Recording RenderEffect(const fs::path& file) {
     if (sound.empty()) throw std::runtime_error("is empty");
 
     Add(sound, Reverberate(sound, 0), reverb);
+    RemoveOffset(sound);
     loops ? CloseLoop(sound, Frames(seconds)) : FadeOut(sound, sound.size() / 8);
     Recording recording{sound};
     Master(recording, level);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kLoudnessBlockSeconds = 0.1;
 constexpr float kPausePower = 0.02f;  // Of the loudest block.
+constexpr float kLowestHertz = 24;
 constexpr float kKnee = 0.5f;
 constexpr float kCeiling = 0.82f;  // Leaves room for the overshoot of lossy encoding.
 constexpr double kVorbisQuality = 0.5;
@@ -81,6 +82,10 @@ float Loudness(const Recording& recording) {
 
 void Add(Signal& to, const Signal& from, float gain) {
     for (size_t i = 0; i < std::min(to.size(), from.size()); ++i) to[i] += gain * from[i];
+}
+
+void RemoveOffset(Signal& signal) {
+    CutBelow(signal, kLowestHertz);
 }
 
 Signal Reverberate(const Signal& dry, size_t channel) {

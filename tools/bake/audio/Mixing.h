@@ -18,6 +18,8 @@ float Gain(float decibels);
 float Loudness(const Recording& recording);
 
 void Add(Signal& to, const Signal& from, float gain);
+// Takes out what lies below hearing, which would waste headroom and thump when the sound starts or stops.
+void RemoveOffset(Signal& signal);
 // Only the reflections of a hall. Each channel gets a slightly different hall, which spreads the sound.
 Signal Reverberate(const Signal& dry, size_t channel);
 // Only the repeats.

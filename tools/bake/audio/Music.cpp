@@ -122,6 +122,7 @@ Recording RenderMusic(const Score& score) {
         Signal& signal = buses.dry[channel];
         Add(signal, Reverberate(buses.hall, channel), 1);
         Add(signal, Echo(buses.echo, Frames(kEchoBeats[channel] * beatSeconds)), 1);
+        RemoveOffset(signal);
         FadeOut(signal, tail);
         if (score.loops) Wrap(signal, length);
     }
