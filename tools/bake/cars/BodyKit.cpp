@@ -15,6 +15,7 @@ using Mount = std::function<Point(Point)>;
 
 constexpr double kWhole = 100;
 constexpr double kLowestBumper = 22, kTallestBumper = 42;  // Above the sill.
+constexpr double kTailSweep = 70;                          // How far up the bumper the sweep reaches, of 100.
 constexpr double kHoodFromNose = 22;
 constexpr double kMirrorFromGlassTip = 17;
 
@@ -41,6 +42,14 @@ Mount AlongTop(const CarProfile& car, double from, double to) {
     };
 }
 
+// The tail sweeps up toward its end, so the foot of the bumper is drawn in with it.
+Mount UnderTail(const CarProfile& car) {
+    return [&car, tail = car.outline.Extent().high.x](Point at) {
+        const double end = std::lerp(car.exhaust.x, tail, std::clamp(at.y / kTailSweep, 0.0, 1.0));
+        return Stretch({end, car.sill}, {car.axles[1] + car.ArchRadius(), car.sill + kTallestBumper})(at);
+    };
+}
+
 double FrontBumperTop(const CarProfile& car) {
     return std::clamp(car.Lamp("headlamp").low.y - 2, car.sill + kLowestBumper, car.sill + kTallestBumper);
 }
@@ -52,8 +61,7 @@ Mount MountNamed(const CarProfile& car, const std::string& name, const Statement
     const double flankEnd = car.axles[1] - arch;
     const double roof = car.open ? car.window.Extent().high.x : car.windscreen.high;
     if (name == "front-bumber") return Stretch({extent.low.x, car.sill}, {car.axles[0] - arch, FrontBumperTop(car)});
-    if (name == "rear-bumber")
-        return Stretch({extent.high.x, car.sill}, {car.axles[1] + arch, car.sill + kTallestBumper});
+    if (name == "rear-bumber") return UnderTail(car);
     if (name == "front-fender") return AroundArch(car, 0);
     if (name == "rear-fender") return AroundArch(car, 1);
     if (name == "skirt") return Stretch(flank, {flankEnd, car.sill + kWhole});
@@ -61,7 +69,7 @@ Mount MountNamed(const CarProfile& car, const std::string& name, const Statement
     if (name == "hood") return AlongTop(car, std::min(kHoodFromNose, car.windscreen.low / 3), car.windscreen.low - 3);
     if (name == "roof") return AlongTop(car, roof, roof + kWhole);
     if (name == "mirror") return Offset(car.window.points.front() + Point(kMirrorFromGlassTip, 0));
-    if (name == "spoiler") return Offset(car.wing);
+    if (name == "spoiler") return Stretch(car.wing, car.wing + kWhole * Point(1, car.wingHeight));
     user.Fail(fmt::format("there is no mount \"{}\"", name));
 }
 

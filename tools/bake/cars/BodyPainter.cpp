@@ -9,7 +9,8 @@
 namespace zv::bake {
 namespace {
 
-constexpr int kBodyWidth = 1024;
+constexpr int kBodyWidth = 1000;  // Pixels; the body and the glass then fit side by side on a page.
+constexpr int kDistantBodyWidth = 512;
 constexpr int kStageColumns = 48, kStageRows = 96;
 constexpr double kDoorAboveSill = 8;
 constexpr double kDoorClearOfArch = 7;
@@ -18,10 +19,11 @@ constexpr double kArchShadow = 9;
 // Details that the paintwork, the glazing and the livery take care of; all others name a finish.
 const std::set<std::string> kNotFinishes = {"crease", "scoop", "pillar", "livery", "chequer"};
 
-Frame FrameAround(const Curve& outline) {
-    const Bounds extent = outline.Extent();
-    const double scale = kBodyWidth / extent.Size().x;
-    return {{extent.low.x, extent.high.y}, scale, kBodyWidth, static_cast<int>(std::ceil(extent.Size().y * scale))};
+Frame FrameAround(const CarProfile& car) {
+    const Bounds extent = car.outline.Extent();
+    const int width = car.distant ? kDistantBodyWidth : kBodyWidth;
+    const double scale = width / extent.Size().x;
+    return {{extent.low.x, extent.high.y}, scale, width, static_cast<int>(std::ceil(extent.Size().y * scale))};
 }
 
 void DrawDetails(Canvas& canvas, const CarProfile& car, Finish::Layer layer) {
@@ -119,7 +121,7 @@ void DrawExhaust(Canvas& canvas, Point mouth) {
 
 BodyPainter::BodyPainter(CarProfile profile)
     : car(std::move(profile)),
-      bodyFrame(FrameAround(car.outline)),
+      bodyFrame(FrameAround(car)),
       stage(bodyFrame.Padded(kStageColumns, kStageRows)),
       paintwork(LightBody(car, bodyFrame.Padded(kStageColumns, kStageColumns))),
       panels(DrawPanels()) {}

@@ -12,8 +12,8 @@ namespace {
 constexpr double kUnitsPerCentimetre = 0.022;
 constexpr double kPixelsPerUnit = 100;
 constexpr double kRootScale = 0.58;
-constexpr double kWellBeyondArch = 3;  // Keeps the well dark to its edge when the body is raised.
-constexpr double kRoadShadowSpread = 0.64, kRoadShadowDepth = 22;
+constexpr double kWellBeyondArch = 4.5;  // Keeps the well dark to its edge when the body is raised.
+constexpr double kRoadShadowSpread = 0.62, kRoadShadowDepth = 40;
 
 nlohmann::json Pair(Point point) {
     return {std::round(point.x * 1e4) / 1e4, std::round(point.y * 1e4) / 1e4};
@@ -30,7 +30,7 @@ std::vector<Placement> RunningGear(const CarProfile& car) {
     const Bounds extent = car.outline.Extent();
     std::vector<Placement> gear = {{"CarRoadShadow",
                                     "road-shadow",
-                                    {extent.Centre().x, 3},
+                                    {extent.Centre().x, 0},
                                     {kRoadShadowSpread * extent.Size().x, kRoadShadowDepth}}};
     for (const int axle : {0, 1}) {
         const auto add = [&](const char* layer, const char* family, double radius) {

@@ -20,7 +20,7 @@ constexpr double kLightBarHeight = 5;
 // These are said once, so a variant replaces its base's. Every other statement adds a detail.
 const std::set<std::string> kSettings = {"outline", "shoulder", "window", "windscreen", "backlight", "doors",
                                          "axles",   "wheels",   "sill",   "flare",      "wing",      "electric",
-                                         "frame",   "paint",    "siren",  "open"};
+                                         "frame",   "paint",    "siren",  "open",       "distant"};
 
 // The highest the side glass may reach at x.
 double WindowCeiling(const CarProfile& car, double x) {
@@ -81,11 +81,13 @@ void ApplySettings(CarProfile& car, const std::map<std::string, Statement>& sett
     car.window = car.open ? required("window").Line() : FitWindow(car, required("window"));
     car.doors = required("doors").numbers;
     car.paint = required("paint").colour.value_or(Grey(1));
+    car.distant = settings.contains("distant");
     car.electric = settings.contains("electric");
     car.chromeFrame = settings.contains("frame") && required("frame").Name() == "chrome";
 
     const auto onTop = [&](double x) { return Point(x, car.outline.TopAt(x)); };
     car.wing = onTop(required("wing").Number());
+    if (required("wing").numbers.size() > 1) car.wingHeight = required("wing").Number(1);
     car.siren = onTop(settings.contains("siren") ? required("siren").Number() : car.window.Extent().Centre().x);
     car.siren.y += kLightBarHeight;
     const Point tail = required("outline").corners.back().at;
@@ -115,6 +117,7 @@ CarProfile CarProfile::Load(const fs::path& file) {
             if (kSettings.contains(statement.keyword)) {
                 settings[statement.keyword] = statement;
             } else if (statement.keyword == "stock") {
+                if (statement.Name(0) == "all") car.stockDesigns.clear();
                 car.stockDesigns[statement.Name(0)] = statement.Name(1);
             } else if (statement.keyword != "base") {
                 car.details.push_back(statement);

@@ -32,10 +32,12 @@ struct CarProfile {
     double sill = 0;
     double flare = 0;  // How far the wheel arches stand out.
 
-    Point wing;  // Where a spoiler stands.
+    Point wing;             // Where a spoiler stands.
+    double wingHeight = 1;  // As a share of the design's: a spoiler on a roof stands lower.
     Point exhaust;
     Point siren;
-    bool open = false;  // A roadster: its "window" is only the cockpit's edge, and its profile draws the screen.
+    bool open = false;     // A roadster: its "window" is only the cockpit's edge, and its profile draws the screen.
+    bool distant = false;  // Only ever seen in a race, so baked smaller to save texture memory.
     bool electric = false;
     bool chromeFrame = false;
 

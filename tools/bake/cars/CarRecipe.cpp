@@ -69,6 +69,17 @@ void WritePages(const fs::path& into, const std::string& name, const std::vector
     }
 }
 
+// One model at its baked size in each style of body kit, two to a row.
+Image EveryStyle(const Showroom& showroom, const BodyPainter& body) {
+    Image page;
+    for (int style = 0; style < BodyKit::kStyles; ++style) {
+        const Image car = showroom.Assemble(body, {body.car.paint, style, body.car.rim}, body.stage.scale).ToImage();
+        if (style == 0) page = Image(2 * car.width, BodyKit::kStyles / 2 * car.height, kBackdrop);
+        page.Draw(car, style % 2 * car.width, style / 2 * car.height);
+    }
+    return page;
+}
+
 }  // namespace
 
 std::vector<Job> CarJobs(const fs::path& root) {
@@ -104,10 +115,7 @@ void CarContactSheets(const fs::path& root, const fs::path& into) {
         stock[index] = showroom.Assemble(body, asSold, scale).ToImage();
         tuned[index] = showroom.Assemble(body, modified, scale).ToImage();
 
-        const Image large = showroom.Assemble(body, asSold, body.stage.scale).ToImage();
-        Image page(large.width, large.height, kBackdrop);
-        page.Draw(large, 0, 0);
-        WritePng(into / "cars" / profiles[index].filename().replace_extension(".png"), page);
+        WritePng(into / "cars" / profiles[index].filename().replace_extension(".png"), EveryStyle(showroom, body));
     });
     WritePages(into, "cars-stock", stock);
     WritePages(into, "cars-tuned", tuned);

@@ -116,6 +116,12 @@ void DrawPane(Canvas& canvas, const Curve& shape, Colour colour) {
     canvas.Fill(shape, Ink::Downward(shape, {{0, colour}, {0.6, colour * Grey(0.35)}, {1, colour * Grey(0.2)}}));
 }
 
+// Glass with nothing behind it.
+void DrawScreen(Canvas& canvas, const Curve& shape, Colour colour) {
+    canvas.Fill(shape, Ink::Downward(shape, {{0, colour * Grey(1, 0.65)}, {1, colour * Grey(0.5, 0.5)}}));
+    canvas.Stroke(shape, Grey(0.05, 0.8), 0.6);
+}
+
 }  // namespace
 
 void DrawSeam(Canvas& canvas, const Curve& line, Colour colour) {
@@ -138,7 +144,7 @@ void DrawChrome(Canvas& canvas, const Curve& shape, Colour colour) {
 
 const Finish& Finish::Of(const Statement& statement) {
     static const std::map<std::string, Finish> kFinishes = {
-        {"vent", {Layer::Body, false, Grey(0.3), DrawVent}},
+        {"vent", {Layer::Body, false, Grey(0.22), DrawVent}},
         {"slats", {Layer::Body, false, Grey(0.36), DrawSlats}},
         {"panel", {Layer::Body, false, Grey(1), DrawPanel}},
         {"plastic", {Layer::Body, false, Grey(0.1), DrawTrim}},
@@ -150,7 +156,7 @@ const Finish& Finish::Of(const Statement& statement) {
         {"headlamp", {Layer::Glass, false, Rgb(0xbfe0ff), DrawHeadlamp}},
         {"taillamp", {Layer::Glass, false, Rgb(0xff1f38), DrawTaillamp}},
         {"lens", {Layer::Glass, false, Rgb(0xff9d1c), DrawLens}},
-        {"screen", {Layer::Fixture, false, Rgb(0x8fb0d4, 0.75), DrawPane}},
+        {"screen", {Layer::Fixture, false, Rgb(0xb8d8f8), DrawScreen}},
         {"chrome", {Layer::Fixture, false, Grey(1), DrawChrome}},
         {"fixture", {Layer::Fixture, false, Rgb(0x26282e), DrawPanel}},
         {"beacon", {Layer::Fixture, false, Rgb(0xff2038), DrawLens}},

@@ -16,6 +16,8 @@ constexpr double kEndLength = 70, kEndDepth = 20;     // Nose and tail taper in 
 constexpr double kArchLip = 3, kArchSwell = 24;
 constexpr double kCreaseAbove = 2.2, kCreaseBelow = 11;
 constexpr double kScoopEdge = 1.2;
+constexpr double kBarrelHeight = 100;  // A flank taller than this is flatter in proportion.
+constexpr double kPolish = 0.8;        // Smooths away the facets of the curves.
 
 // The studio.
 constexpr double kEyeHeight = 62, kEyeDistance = 520;
@@ -27,8 +29,8 @@ double Bell(double distance, double width) {
 }
 
 // The cross-section: a barrel below the shoulder, and a ledge above it that leans in toward the roof.
-double Section(double aboveShoulder) {
-    const double t = aboveShoulder;
+double Section(double aboveShoulder, double barrel) {
+    const double t = aboveShoulder * (aboveShoulder < 0 ? barrel : 1);
     return t < 0 ? -0.13 * t - 0.0042 * t * t : -0.3 * t - 3.2 * (1 - std::exp(-t / 6));
 }
 
@@ -49,12 +51,13 @@ void ShapeFlank(Relief& relief, const CarProfile& car) {
     for (int column = 0; column < frame.width; ++column) {
         const double x = frame.At(column, 0).x;
         const double shoulder = car.shoulder.TopAt(x);
+        const double barrel = std::min(1.0, kBarrelHeight / shoulder);
         const double end = std::max(0.0, 1 - std::min(x - extent.low.x, extent.high.x - x) / kEndLength);
         for (int row = 0; row < frame.height; ++row) {
             const Point at = frame.At(column, row);
             const double rocker = 1.6 * Ridge(at.y - car.sill - 5);
             relief.At(column, row) +=
-                Section(at.y - shoulder) + rocker + ArchSwell(car, at) - kEndDepth * end * end * end;
+                Section(at.y - shoulder, barrel * barrel) + rocker + ArchSwell(car, at) - kEndDepth * end * end * end;
         }
     }
 }
@@ -102,8 +105,16 @@ double Elevation(glm::dvec3 normal, double y) {
     return 2 * normal.y * normal.z + (y - kEyeHeight) / kEyeDistance;
 }
 
-double SkyShare(double elevation) {
-    return glm::smoothstep(-kHorizonSoftness, kHorizonSoftness, elevation);
+// How much sky each pixel mirrors. On a tight curve the horizon is thinner than a pixel, so it is softened.
+Relief SkyShare(const Relief& relief) {
+    Relief sky(relief.frame);
+    for (int row = 0; row < sky.frame.height; ++row) {
+        for (int column = 0; column < sky.frame.width; ++column) {
+            const double elevation = Elevation(relief.NormalAt(column, row), sky.frame.At(column, row).y);
+            sky.At(column, row) = static_cast<float>(glm::smoothstep(-kHorizonSoftness, kHorizonSoftness, elevation));
+        }
+    }
+    return sky.Blurred(1 / sky.frame.scale);
 }
 
 double Diffuse(glm::dvec3 normal) {
@@ -112,10 +123,10 @@ double Diffuse(glm::dvec3 normal) {
            (0.62 + 0.38 * std::pow(normal.z, 0.8) + 0.16 * std::max(0.0, normal.y) * (1 - normal.z));
 }
 
-double Gloss(glm::dvec3 normal, double elevation) {
-    const double horizonGlow = SkyShare(elevation) * (0.02 + 0.08 * std::exp(-std::max(0.0, elevation) * 5));
-    const double softbox = 0.36 * Bell(normal.y - 0.66, 0.13) + 0.1 * glm::smoothstep(0.25, 0.6, normal.y);
-    const double sideLight = 0.16 * Bell(std::abs(normal.x) - 0.6, 0.1) * glm::smoothstep(-0.2, 0.2, normal.y);
+double Gloss(glm::dvec3 normal, double elevation, double sky) {
+    const double horizonGlow = sky * (0.01 + 0.13 * std::exp(-std::max(0.0, elevation) * 5));
+    const double softbox = 0.5 * Bell(normal.y - 0.68, 0.075) + 0.13 * glm::smoothstep(0.3, 0.6, normal.y);
+    const double sideLight = 0.22 * Bell(std::abs(normal.x) - 0.6, 0.1) * glm::smoothstep(-0.2, 0.2, normal.y);
     return horizonGlow + softbox + sideLight;
 }
 
@@ -127,19 +138,20 @@ Paintwork LightBody(const CarProfile& car, const Frame& frame) {
     RoundEdges(relief, car);
     for (const Statement& crease : car.Details("crease")) PressCrease(relief, crease);
     for (const Statement& scoop : car.Details("scoop")) PressScoop(relief, scoop);
-    relief = relief.Blurred(0);
+    relief = relief.Blurred(kPolish);
+    const Relief sky = SkyShare(relief);
 
     const auto base = [&](int column, int row) {
         const glm::dvec3 normal = relief.NormalAt(column, row);
         const double y = frame.At(column, row).y;
         const double elevation = Elevation(normal, y);
-        const double ground = (1 - SkyShare(elevation)) * 0.17 * std::exp(std::min(0.0, elevation) * 2.6);
+        const double ground = (1 - sky.At(column, row)) * 0.26 * std::exp(std::min(0.0, elevation) * 3.4);
         const double nearRoad = 0.14 * (1 - glm::smoothstep(car.sill, car.sill + 30, y));
         return Grey(Diffuse(normal) * (1 - ground) * (1 - nearRoad));
     };
     const auto gloss = [&](int column, int row) {
         const glm::dvec3 normal = relief.NormalAt(column, row);
-        return kSky * Grey(1, Gloss(normal, Elevation(normal, frame.At(column, row).y)));
+        return kSky * Grey(1, Gloss(normal, Elevation(normal, frame.At(column, row).y), sky.At(column, row)));
     };
     return {relief.Render(base), relief.Render(gloss)};
 }
