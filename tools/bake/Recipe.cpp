@@ -1,6 +1,7 @@
 #include "bake/Recipe.h"
 
 #include "bake/art/FolderRecipe.h"
+#include "bake/art/MapRecipe.h"
 #include "bake/audio/AudioRecipe.h"
 #include "bake/cars/CarRecipe.h"
 
@@ -11,6 +12,7 @@ std::span<const Recipe> AllRecipes() {
         {AudioJobs},
         {FolderJobs, FolderContactSheets},
         {CarJobs, CarContactSheets},
+        {MapJobs, MapContactSheets},
     };
     return kRecipes;
 }

@@ -9,13 +9,14 @@
 namespace zv::bake {
 namespace {
 
-// The drawings of each folder, by its path below assets/art. Cars have a recipe of their own.
+// The drawings of each folder, by its path below assets/art. Cars and maps have recipes of their own.
 std::map<fs::path, std::vector<fs::path>> DrawingsByFolder(const fs::path& root) {
     const fs::path art = root / "assets/art";
     std::map<fs::path, std::vector<fs::path>> folders;
     for (const fs::path& file : FilesBelow(art, ".svg")) {
         const fs::path folder = file.parent_path().lexically_relative(art);
-        if (*folder.begin() != "cars" && !IsSharedDefinitions(file)) folders[folder].push_back(file);
+        const bool hasOwnRecipe = *folder.begin() == "cars" || folder == "maps";
+        if (!hasOwnRecipe && !IsSharedDefinitions(file)) folders[folder].push_back(file);
     }
     return folders;
 }

@@ -1,8 +1,6 @@
 #include "bake/art/SvgSource.h"
 
 #include <algorithm>
-#include <pugixml.hpp>
-#include <span>
 #include <sstream>
 
 #include "bake/Files.h"
@@ -19,16 +17,6 @@ pugi::xml_document Parse(const fs::path& file) {
         throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, result.description()));
     }
     return document;
-}
-
-void ReadNumbers(pugi::xml_attribute attribute, std::span<double> numbers) {
-    std::string text = attribute.value();
-    std::ranges::replace(text, ',', ' ');
-    std::istringstream stream(text);
-    for (double& number : numbers) stream >> number;
-    if (std::string rest; !stream || stream >> rest) {
-        throw std::runtime_error(fmt::format("{} needs {} number(s)", attribute.name(), numbers.size()));
-    }
 }
 
 void ReadOptions(pugi::xml_node svg, SpriteOptions& options) {
@@ -66,9 +54,18 @@ std::vector<fs::path> SharedDefinitions(const fs::path& root, const fs::path& fo
     return files;
 }
 
-SpriteSource LoadSvgSource(const fs::path& root, const fs::path& file) {
-    SpriteSource source{file.stem().string()};
-    const pugi::xml_document document = Parse(file);
+void ReadNumbers(pugi::xml_attribute attribute, std::span<double> numbers) {
+    std::string text = attribute.value();
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream stream(text);
+    for (double& number : numbers) stream >> number;
+    if (std::string rest; !stream || stream >> rest) {
+        throw std::runtime_error(fmt::format("{} needs {} number(s)", attribute.name(), numbers.size()));
+    }
+}
+
+pugi::xml_document LoadDrawing(const fs::path& root, const fs::path& file, SpriteOptions& options) {
+    pugi::xml_document document = Parse(file);
     pugi::xml_node svg = document.document_element();
     if (!svg.attribute("xmlns")) svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
 
@@ -76,15 +73,24 @@ SpriteSource LoadSvgSource(const fs::path& root, const fs::path& file) {
     pugi::xml_node definitions = svg.append_child("defs");
     for (const fs::path& sharedFile : SharedDefinitions(root, file.parent_path())) {
         const pugi::xml_document shared = Parse(sharedFile);
-        Blaming(sharedFile.string(), [&] { ReadOptions(shared.document_element(), source.options); });
+        Blaming(sharedFile.string(), [&] { ReadOptions(shared.document_element(), options); });
         pugi::xml_node group = definitions.prepend_child("g");
         for (const pugi::xml_node child : shared.document_element()) group.append_copy(child);
     }
-    Blaming(file.string(), [&] { ReadOptions(svg, source.options); });
+    return document;
+}
 
+std::string ToText(pugi::xml_node element) {
     std::ostringstream text;
-    svg.print(text, "", pugi::format_raw);
-    source.svg = text.str();
+    element.print(text, "", pugi::format_raw);
+    return text.str();
+}
+
+SpriteSource LoadSvgSource(const fs::path& root, const fs::path& file) {
+    SpriteSource source{file.stem().string()};
+    const pugi::xml_document document = LoadDrawing(root, file, source.options);
+    Blaming(file.string(), [&] { ReadOptions(document.document_element(), source.options); });
+    source.svg = ToText(document.document_element());
     return source;
 }
 

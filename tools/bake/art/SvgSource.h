@@ -5,6 +5,9 @@
 // data-density, data-ppu, data-pivot="x y", data-border="left bottom right top" and data-trim="false".
 #pragma once
 
+#include <pugixml.hpp>
+#include <span>
+
 #include "bake/art/Sheet.h"
 
 namespace zv::bake {
@@ -14,6 +17,15 @@ bool IsSharedDefinitions(const std::filesystem::path& file);
 // The shared files that apply in `folder`, outermost first.
 std::vector<std::filesystem::path> SharedDefinitions(const std::filesystem::path& root,
                                                      const std::filesystem::path& folder);
+
+// The numbers of an attribute, apart by spaces or commas; throws unless there are exactly that many.
+void ReadNumbers(pugi::xml_attribute attribute, std::span<double> numbers);
+
+// The drawing with the shared definitions added. Their options, but not its own, are read into `options`.
+pugi::xml_document LoadDrawing(const std::filesystem::path& root, const std::filesystem::path& file,
+                               SpriteOptions& options);
+
+std::string ToText(pugi::xml_node element);
 
 SpriteSource LoadSvgSource(const std::filesystem::path& root, const std::filesystem::path& file);
 

@@ -1,0 +1,157 @@
+#include "bake/art/MapRecipe.h"
+
+#include <algorithm>
+
+#include "bake/Files.h"
+#include "bake/art/SvgSource.h"
+
+namespace zv::bake {
+namespace {
+
+constexpr double kPixelsPerUnit = 50;
+constexpr double kOverlap = 0.1 * kPixelsPerUnit;  // The game sets strips this much closer than their width.
+
+struct View {
+    double x, y, width, height;
+};
+
+// A picture of a whole map: the part of the drawing that it shows, and its size against the drawing's.
+struct Framing {
+    View view;
+    double scale;
+    double density;
+};
+constexpr Framing kButton{{-320, -320, 800, 450}, 0.4, 1.5};
+constexpr Framing kRaceCamera{{-640, -340, 1280, 720}, 0.68, 1};
+
+struct Strip {
+    std::string name;
+    std::string markup;
+    View view{};
+    double density = 1;
+    bool once = false;
+};
+
+struct MapDrawing {
+    std::string name;
+    std::string definitions;
+    double roadEdge = 0;  // World units.
+    std::vector<Strip> strips;
+};
+
+template <std::size_t Count>
+std::array<double, Count> Numbers(pugi::xml_node element, const char* name) {
+    if (!element.attribute(name)) throw std::runtime_error(fmt::format("needs {}", name));
+    std::array<double, Count> numbers{};
+    ReadNumbers(element.attribute(name), numbers);
+    return numbers;
+}
+
+// Shape by shape, so that what wraps round keeps its place in the stacking order.
+std::string Wrapped(pugi::xml_node group, double period) {
+    std::string markup;
+    for (pugi::xml_node shape : group) {
+        if (std::string_view(shape.name()) == "rect" && !shape.attribute("width")) {
+            shape.append_attribute("x") = -period;
+            shape.append_attribute("width") = 2 * period;
+            markup += ToText(shape);
+            continue;
+        }
+        for (const double shift : {-period, 0.0, period}) {
+            markup += fmt::format(R"svg(<g transform="translate({})">{}</g>)svg", shift, ToText(shape));
+        }
+    }
+    return markup;
+}
+
+Strip ReadStrip(pugi::xml_node group) {
+    const auto [period] = Numbers<1>(group, "data-period");
+    const auto [top, bottom] = Numbers<2>(group, "data-span");
+    const auto [density] = Numbers<1>(group, "data-density");
+    const bool once = group.attribute("data-once").as_bool();
+    const double width = period + kOverlap;
+    return {group.attribute("id").value(), once ? ToText(group) : Wrapped(group, period),
+            {-width / 2, top, width, bottom - top}, density, once};
+}
+
+MapDrawing LoadMap(const fs::path& root, const fs::path& file) {
+    SpriteOptions unused;
+    const pugi::xml_document document = LoadDrawing(root, file, unused);
+    const pugi::xml_node svg = document.document_element();
+    return Blaming(file.string(), [&] {
+        MapDrawing map{file.stem().string(), "", Numbers<1>(svg, "data-road-edge").front()};
+        for (const pugi::xml_node definitions : svg.children("defs")) map.definitions += ToText(definitions);
+        for (const pugi::xml_node group : svg.children("g")) {
+            map.strips.push_back(Blaming(group.attribute("id").value(), [&] { return ReadStrip(group); }));
+        }
+        return map;
+    });
+}
+
+std::string Document(const MapDrawing& map, const std::string& markup, const View& view, double scale) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" )"
+                       R"(preserveAspectRatio="none">{}{}</svg>)",
+                       view.width * scale, view.height * scale, view.x, view.y, view.width, view.height,
+                       map.definitions, markup);
+}
+
+// Every strip pivots on the world's origin, so the game needs no heights of its own.
+std::vector<SpriteSource> StripSprites(const MapDrawing& map) {
+    std::vector<SpriteSource> sprites;
+    for (const Strip& strip : map.strips) {
+        const View& view = strip.view;
+        const double pivotY = (view.y + view.height - map.roadEdge * kPixelsPerUnit) / view.height;
+        sprites.push_back({strip.name, Document(map, strip.markup, view, 1),
+                           {.density = strip.density, .ppu = kPixelsPerUnit, .pivot = {0.5, pivotY}}});
+    }
+    return sprites;
+}
+
+std::vector<fs::path> MapFiles(const fs::path& root) {
+    std::vector<fs::path> files = FilesIn(root / "assets/art/maps", ".svg");
+    std::erase_if(files, IsSharedDefinitions);
+    return files;
+}
+
+std::vector<SpriteSource> Pictures(const fs::path& root, const Framing& framing) {
+    std::vector<SpriteSource> pictures;
+    for (const fs::path& file : MapFiles(root)) {
+        const MapDrawing map = LoadMap(root, file);
+        std::string markup;
+        for (const Strip& strip : map.strips) {
+            if (!strip.once) markup += strip.markup;
+        }
+        pictures.push_back({map.name, Document(map, markup, framing.view, framing.scale), {.density = framing.density}});
+    }
+    return pictures;
+}
+
+Job JobFor(const fs::path& root, const fs::path& folder, const std::vector<fs::path>& maps) {
+    Job job{folder.generic_string(), folder, SheetSources(root)};
+    job.inputs.push_back(root / "tools/bake/art/SvgSource.cpp");
+    job.inputs.push_back(root / "tools/bake/art/MapRecipe.cpp");
+    std::ranges::copy(SharedDefinitions(root, root / "assets/art/maps"), std::back_inserter(job.inputs));
+    std::ranges::copy(maps, std::back_inserter(job.inputs));
+    return job;
+}
+
+}  // namespace
+
+std::vector<Job> MapJobs(const fs::path& root) {
+    const std::vector<fs::path> files = MapFiles(root);
+    if (files.empty()) return {};
+    std::vector<Job> jobs;
+    for (const fs::path& file : files) {
+        jobs.push_back(JobFor(root, "art/maps" / file.stem(), {file}));
+        jobs.back().bake = [root, file](const fs::path& into) { WriteSheet(into, StripSprites(LoadMap(root, file))); };
+    }
+    jobs.push_back(JobFor(root, "art/map-buttons", files));
+    jobs.back().bake = [root](const fs::path& into) { WriteSheet(into, Pictures(root, kButton)); };
+    return jobs;
+}
+
+void MapContactSheets(const fs::path& root, const fs::path& into) {
+    WriteContactSheet(into / "maps.png", Pictures(root, kRaceCamera));
+}
+
+}  // namespace zv::bake
