@@ -1,1 +1,28 @@
+#include "app/Game.h"
 
+#include "app/Components.h"
+#include "engine/scene/Scenes.h"
+
+namespace zv {
+namespace {
+
+RuntimeOptions WithVersion(RuntimeOptions options) {
+    options.version = GameVersion();
+    return options;
+}
+
+}  // namespace
+
+std::string GameVersion() {
+    return ZORVANE_VERSION;
+}
+
+Game::Game(const GameOptions& options) : runtime(WithVersion(options.runtime)) {
+    RegisterGameComponents();
+}
+
+void Game::OpenFirstScene() {
+    Scenes::LoadNow(Scenes::NameAt(0));
+}
+
+}  // namespace zv

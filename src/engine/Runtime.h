@@ -78,6 +78,7 @@ private:
     static std::size_t NewSlot();
     void Install(std::size_t slot, std::unique_ptr<System> system);
     void RunSystems(void (System::*phase)());
+    void RunFixedSteps();
 
     RuntimeOptions options;
     std::vector<System*> slots;

@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace zv {
 
@@ -35,7 +36,8 @@ protected:
     // A finger going down and up at a screen position, a frame each.
     void TapAt(Vec2 position);
 
-    std::filesystem::path dataFolder;
+    TemporaryFolder temporary;
+    std::filesystem::path dataFolder = temporary.path;
     std::unique_ptr<Runtime> runtime;
 };
 

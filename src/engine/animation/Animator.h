@@ -35,6 +35,7 @@ public:
     float speed = 1;
 
 protected:
+    void OnBuilt() override;
     void OnEnable() override;
     void OnDisable() override;
 

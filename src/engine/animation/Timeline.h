@@ -24,6 +24,7 @@ public:
     Event<> Stopped;  // At the end, or on `Stop`.
 
 protected:
+    void OnBuilt() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace zv {
@@ -25,6 +26,7 @@ private:
     std::shared_ptr<bool> life = std::make_shared<bool>(true);
 };
 
+std::string TypeName(const std::type_info& type);  // As written in the code, for messages.
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
 // `T` may be only declared wherever the reference is stored, copied or tested.

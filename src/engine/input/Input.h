@@ -44,6 +44,7 @@ namespace Input {
 inline constexpr int kTouchSlots = 8;
 
 void Push(InputEvent event);              // Takes effect in the next frame.
+void ReleaseAll();                        // Cancels every touch and lifts every key, in the next frame.
 const std::vector<InputEvent>& Events();  // This frame's, in order.
 
 const Touch& GetTouch(int slot);  // A finger takes the lowest free slot; 0 is the primary touch.

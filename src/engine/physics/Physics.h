@@ -22,7 +22,7 @@ protected:
 };
 
 // Put it on a node that moves in `FixedUpdate`: between steps the node stands at a position blended from the last two,
-// so it glides at any frame rate. Moves made outside the fixed step apply in full.
+// so it glides at any frame rate. A coordinate set outside the fixed step is taken as it stands.
 class SmoothMotion : public Component {
 protected:
     void OnEnable() override;
@@ -31,8 +31,7 @@ protected:
 private:
     friend class PhysicsWorld;
     Vec3 lastStep{0};  // The movement of the latest fixed step.
-    Vec3 stepStart{0};
-    Vec3 lag{0};  // How far the node is shown behind its true position.
+    Vec3 actual{0};  // Where the latest fixed step left the node.
     Vec3 shown{0};
 };
 

@@ -201,6 +201,9 @@ private:
     std::vector<ActionEntry> actions;
 };
 
+// All that a file may name on a component: what it binds, `enabled` and `startOrder`.
+Binder BindingsOf(Component& component);
+
 // A plain struct with its own `Bind` is read from the attributes and children of an element.
 template <class T>
     requires requires(T& record, Binder& bind) { record.Bind(bind); }

@@ -49,6 +49,7 @@ public:
     int startOrder = 0;
 
 protected:
+    virtual void OnBuilt() {}   // Once every field of its file is set, active or not; the place for load-time checks.
     virtual void Awake() {}     // Once, when the node is first active, even if this component is disabled.
     virtual void OnEnable() {}  // Whenever it becomes active and enabled.
     virtual void Start() {}     // Once, before its first update.
@@ -68,15 +69,18 @@ protected:
 private:
     friend class Node;
     friend class PhysicsWorld;
-    friend class Scheduler;
+    friend class SceneBuilder;
     friend class World;
 
+    void Wake();
     void Refresh();  // Raises the callbacks that a change of the node's activity or of `enabled` calls for.
     void Dispose();
+    // Runs one of the callbacks above; an exception is logged under this component's name.
+    void Call(void (Component::*callback)());
 
     Node* node = nullptr;
     std::vector<TaskHandle> tasks;
-    bool enabled = true, woke = false, running = false, started = false, listed = false;
+    bool enabled = true, woke = false, running = false, started = false;
     bool wantsFixedUpdate = true, wantsUpdate = true, wantsLateUpdate = true;
 };
 

@@ -30,6 +30,7 @@ struct Element {
 
     const Attribute* Find(std::string_view name) const;
     std::string Get(std::string_view name) const;  // Empty when absent.
+    bool IsNode() const;
     bool IsComponent() const;                      // Component tags begin with a capital.
 };
 

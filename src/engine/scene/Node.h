@@ -15,7 +15,6 @@ class Node : public Object {
 public:
     // A new, active node as the last child of `parent`, or at the top of the current scene.
     static Node& Create(std::string name, Node* parent = nullptr);
-    ~Node() override;
 
     std::string name;
     std::string tag;
@@ -32,6 +31,7 @@ public:
 
     // Tree. The order of siblings is their drawing order.
     Node* Parent() const;  // Null at the top of the scene.
+    Node* Above() const { return parent; }  // The same, but the top of the scene gives `Scenes::Root()`.
     void SetParent(Node* newParent, bool keepWorldPosition = false);
     const std::vector<Node*>& Children() const { return children; }  // Copy it before changing the tree in a loop.
     int ChildCount() const { return int(children.size()); }
@@ -129,7 +129,7 @@ private:
     }
     void Link(Node& newParent);
     void Unlink();
-    void RefreshActive();
+    static void RefreshActive(const std::vector<Node*>& nodes);
     void MarkActive(std::vector<Ref<Component>>& affected);
     void MarkWorldStale();
     void UpdateWorld() const;
@@ -141,7 +141,7 @@ private:
     float rotation = 0;
     mutable Affine toWorld;
     mutable bool worldStale = true;
-    bool activeSelf = true, active = false, persistent = false;
+    bool activeSelf = true, active = false, persistent = false, dying = false;
     bool dormant = false;  // Being built, destroyed or only inspected: never active.
 };
 

@@ -15,6 +15,7 @@ public:
     explicit Prefab(std::string prefabName) : name(std::move(prefabName)) {}
 
     const std::string& Name() const { return name; }
+    bool Exists() const;
     // A copy as the last child of `parent`, or at the top of the scene. It wakes before this returns, if it is active.
     Node& Instantiate(Node* parent = nullptr) const;
     // The same, but `prepare` may change the copy before it wakes.

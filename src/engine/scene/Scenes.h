@@ -22,6 +22,7 @@ struct Loading {
 // "Menu" is assets/scenes/Menu.xml. The change happens at the start of a later frame; a newer request replaces it.
 std::shared_ptr<Loading> Load(const std::string& name);
 void LoadNow(const std::string& name);  // Only between frames: at launch and in tests.
+void CompletePendingLoad();            // For the frame loop.
 
 const std::string& ActiveName();
 int ActiveIndex();  // The place in assets/scenes/index.json, or -1.

@@ -17,6 +17,7 @@ Path AssetPath(const Path& relative);  // Below assets/, or below an added asset
 Path BakedPath(const Path& relative);  // Below baked/.
 // Makes `AssetPath` look in this folder first; for fixtures.
 void AddAssetFolder(const Path& folder);
+Path FixturesFolder();  // tests/fixtures, as the build folder links it.
 // The files directly in a folder with that extension (".json"), sorted; none when there is no such folder.
 std::vector<Path> ListFiles(const Path& folder, std::string_view extension);
 

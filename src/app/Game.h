@@ -1,0 +1,26 @@
+// One run of the game, without a window: the engine, the services and the game's components.
+#pragma once
+
+#include "engine/Runtime.h"
+
+namespace zv {
+
+struct GameOptions {
+    RuntimeOptions runtime;
+    std::filesystem::path backendFile;  // Empty for the one in the data folder.
+};
+
+std::string GameVersion();
+
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+
+    void OpenFirstScene();
+    void Frame(float realSeconds) { runtime.Frame(realSeconds); }
+
+private:
+    Runtime runtime;
+};
+
+}  // namespace zv

@@ -1,0 +1,8 @@
+#include "app/Components.h"
+#include "engine/scene/Registry.h"
+
+namespace zv {
+
+void RegisterCoreComponents() {}
+
+}  // namespace zv

@@ -1,0 +1,128 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
+namespace zv {
+namespace {
+
+constexpr std::size_t kDeepestNesting = 100;  // Keeps a hostile file from overflowing the stack.
+
+// Feeds the parser and counts the lines up to the last thing it has read.
+struct LineCounter {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    const char& operator*() const { return *at; }
+    bool operator==(const LineCounter& other) const { return at == other.at; }
+    LineCounter& operator++() {
+        // A number is only over once the next character is read, so a line end counts one character late.
+        if (std::exchange(afterLineEnd, *at++ == '\n')) ++*line;
+        return *this;
+    }
+
+    const char* at;
+    int* line;
+    bool afterLineEnd = false;
+};
+
+}  // namespace
+
+class JsonReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    // With a file name, comments are allowed and values remember where they came from.
+    static Json Read(std::string_view text, std::string file) {
+        JsonReader reader;
+        reader.file = std::move(file);
+        nlohmann::json::sax_parse(LineCounter{text.data(), &reader.line}, LineCounter{text.data() + text.size(), nullptr},
+                                  &reader, nlohmann::json::input_format_t::json, true, !reader.file.empty());
+        return std::move(reader.root);
+    }
+
+    bool null() override { return Place({}); }
+    bool boolean(bool flag) override { return Place(flag); }
+    bool number_integer(std::int64_t number) override { return Place(number); }
+    bool number_unsigned(std::uint64_t number) override {
+        return Place(std::in_range<std::int64_t>(number) ? Json(std::int64_t(number)) : Json(double(number)));
+    }
+    bool number_float(double number, const std::string&) override { return Place(number); }
+    bool string(std::string& text) override { return Place(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool key(std::string& name) override {
+        open.back().key = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(Json::Object()); }
+    bool start_array(std::size_t) override { return Open(Json::Array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        const std::string what = error.what();
+        Fail(what.substr(what.find("] ") + 2));  // Without the library's error code.
+    }
+
+private:
+    struct Container {
+        Json value;
+        std::string key;  // Of the member being read.
+    };
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        if (file.empty()) throw JsonError(problem);
+        throw AssetError(fmt::format("{}:{}: {}", file, line, problem));
+    }
+
+    void Stamp(Json& value) const {
+        if (file.empty() || value.origin) return;
+        std::string field;
+        for (const Container& around : open) {
+            field += around.value.IsArray() ? fmt::format("[{}]", around.value.Size())
+                                            : (field.empty() ? "" : ".") + around.key;
+        }
+        value.origin = std::make_shared<const std::string>(fmt::format("{}:{}: {}", file, line, field));
+    }
+
+    bool Place(Json value) {
+        Stamp(value);
+        if (open.empty()) {
+            root = std::move(value);
+        } else if (Container& around = open.back(); around.value.IsArray()) {
+            around.value.Push(std::move(value));
+        } else {
+            around.value.Set(around.key, std::move(value));
+        }
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (open.size() >= kDeepestNesting) Fail("nested too deeply");
+        Stamp(container);
+        open.push_back({std::move(container), {}});
+        return true;
+    }
+
+    bool Close() {
+        Json done = std::move(open.back().value);
+        open.pop_back();
+        return Place(std::move(done));
+    }
+
+    std::string file;
+    int line = 1;
+    std::vector<Container> open;
+    Json root;
+};
+
+Json Json::Parse(std::string_view text) {
+    return JsonReader::Read(text, "");
+}
+
+Json Json::LoadAsset(const std::filesystem::path& file) {
+    return JsonReader::Read(ReadAsset(file), file.string());
+}
+
+}  // namespace zv

@@ -1,0 +1,146 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex foldersMutex;
+std::vector<Path> addedAssetFolders;
+
+// An open file whose failures throw, naming it.
+class OpenFile {
+public:
+    OpenFile(Path file, int flags) : path(std::move(file)), handle(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (handle < 0) Fail();
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(handle); }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        char block[1 << 16];
+        while (const std::size_t count = Retry([&] { return ::read(handle, block, sizeof block); })) {
+            bytes.append(block, count);
+        }
+        return bytes;
+    }
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) bytes.remove_prefix(Retry([&] { return ::write(handle, bytes.data(), bytes.size()); }));
+    }
+    void Sync() const {
+        if (::fsync(handle) != 0 && errno != EINVAL) Fail();  // Some file systems cannot sync a folder.
+    }
+
+private:
+    template <class F>
+    std::size_t Retry(F transfer) const {
+        ssize_t count = 0;
+        while ((count = transfer()) < 0) {
+            if (errno != EINTR) Fail();
+        }
+        return std::size_t(count);
+    }
+    [[noreturn]] void Fail() const { throw std::system_error(errno, std::generic_category(), path.string()); }
+
+    Path path;
+    int handle;
+};
+
+Path MakeFolderOf(const Path& file) {
+    Path folder = fs::absolute(file).parent_path();
+    fs::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+const Path& ShareFolder() {
+    static const Path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "zorvane";
+    return folder;
+}
+
+Path AssetPath(const Path& relative) {
+    const std::scoped_lock lock(foldersMutex);
+    for (const Path& folder : addedAssetFolders) {
+        if (fs::is_regular_file(folder / relative)) return folder / relative;
+    }
+    return ShareFolder() / "assets" / relative;
+}
+
+Path BakedPath(const Path& relative) {
+    return ShareFolder() / "baked" / relative;
+}
+
+void AddAssetFolder(const Path& folder) {
+    const std::scoped_lock lock(foldersMutex);
+    std::erase(addedAssetFolders, folder);
+    addedAssetFolders.insert(addedAssetFolders.begin(), folder);
+}
+
+Path FixturesFolder() {
+    return ShareFolder().parent_path().parent_path() / "fixtures";
+}
+
+std::vector<Path> ListFiles(const Path& folder, std::string_view extension) {
+    std::vector<Path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::optional<std::string> ReadFile(const Path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+std::string ReadAsset(const Path& file) {
+    try {
+        return OpenFile(file, O_RDONLY).ReadAll();
+    } catch (const std::system_error& error) {
+        throw AssetError(error.what());
+    }
+}
+
+void WriteFileAtomically(const Path& file, std::string_view bytes) {
+    const Path folder = MakeFolderOf(file);
+    const Path temporary = fmt::format("{}.{}.tmp", file.string(), ::gettid());
+    try {
+        const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        out.Write(bytes);
+        out.Sync();
+        fs::rename(temporary, file);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();  // Makes the rename itself last.
+}
+
+void AppendToFile(const Path& file, std::string_view bytes) {
+    MakeFolderOf(file);
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+Path SetFileAside(const Path& file, std::string_view reason) {
+    Path aside = fmt::format("{}.{}", file.string(), reason);
+    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.{}{}", file.string(), reason, number);
+    fs::rename(file, aside);
+    return aside;
+}
+
+}  // namespace zv
