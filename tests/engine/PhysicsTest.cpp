@@ -1,0 +1,56 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/time/Time.h"
+#include "support/EngineTest.h"
+
+namespace zv {
+namespace {
+
+struct Mover : Component {
+    void FixedUpdate() override { GetNode().Translate({speed * Time::Delta(), 0, 0}); }
+    void OnTriggerEnter(Collider&) override { ++entered; }
+
+    float speed = 0;
+    int entered = 0;
+};
+
+using PhysicsTest = EngineTest;
+
+TEST_F(PhysicsTest, AThinGateIsEnteredOnceOnBothSidesAtAnySpeed) {
+    for (const float unitsPerStep : {0.2f, 8.0f}) {
+        Mover& gate = Build(R"(<node x="20"><Collider size="0.1 4"/></node>)").Add<Mover>();
+        Mover& car = Build("<node><Collider/></node>").Add<Mover>();
+        Mover& otherLane = Build(R"(<node y="3"><Collider/></node>)").Add<Mover>();
+        otherLane.speed = car.speed = unitsPerStep / Time::FixedStep();
+        Run(3);
+        EXPECT_EQ(std::tie(gate.entered, car.entered, otherLane.entered), std::tuple(1, 1, 0)) << unitsPerStep;
+        Scenes::Root().DestroyChildren();
+    }
+}
+
+TEST_F(PhysicsTest, RaysHitNearestFirstIncludingTheBoxTheyStartIn) {
+    Node& far = Build(R"(<node x="10" scale="-2 1"><Collider/></node>)");
+    Build("<node><Collider/></node>");
+    const auto hits = Physics::RaycastAll({0, 0}, {1, 0}, 50);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_FLOAT_EQ(hits[1].distance, 9);
+    far.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({1, 0}, {1, 0}, 50));
+}
+
+TEST_F(PhysicsTest, SmoothMotionGlidesEvenlyBetweenFixedSteps) {
+    Node& car = Build("<node><SmoothMotion/></node>");
+    car.Add<Mover>().speed = 60;
+    Frames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = car.Position().x;
+        car.Translate({0, 1, 0});
+        Frames();
+        EXPECT_NEAR(car.Position().x - before, 1, 0.001);
+    }
+    EXPECT_EQ(car.Position().y, 12);
+}
+
+}  // namespace
+}  // namespace zv
