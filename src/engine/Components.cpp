@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/EngineSound.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Registry.h"
 
@@ -16,6 +17,8 @@ void RegisterEngineComponents() {
     Registry::Add<SmoothMotion>("SmoothMotion");
 
     Registry::Add<AudioSource>("AudioSource");
+    Registry::Add<AudioListener>("AudioListener");
+    Registry::Add<EngineSound>("EngineSound");
 }
 
 }  // namespace zv

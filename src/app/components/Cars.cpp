@@ -1,8 +1,11 @@
 #include "app/Components.h"
+#include "cars/CarSoundManager.h"
 #include "engine/scene/Registry.h"
 
 namespace zv {
 
-void RegisterCarComponents() {}
+void RegisterCarComponents() {
+    Registry::Add<CarSoundManager>("CarSoundManager");
+}
 
 }  // namespace zv
