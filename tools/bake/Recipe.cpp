@@ -11,7 +11,7 @@ std::span<const Recipe> AllRecipes() {
     static const std::vector<Recipe> kRecipes = {
         {AudioJobs},
         {FolderJobs, FolderContactSheets},
-        {CarJobs, CarContactSheets},
+        {cars::CarJobs, cars::CarContactSheets},
         {MapJobs, MapContactSheets},
     };
     return kRecipes;

@@ -22,7 +22,6 @@ CarLayout::Marker ReadMarker(const std::string& name, const Json& node) {
 
 CarLayout ReadLayout(CarModel model) {
     const Path path = BakedPath(Path("art/cars") / ToString(model) / "layout.json");
-    if (!std::filesystem::exists(path)) return {};  // TODO(CarLayout): drop once every model has its art.
     const Json file = Json::LoadAsset(path);
     CarLayout layout{file["scale"].AsVec2(), file["paint"].AsColor(), file["rim"].Int(), {}};
     const Json& nodes = file["nodes"];

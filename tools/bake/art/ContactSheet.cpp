@@ -26,7 +26,7 @@ void WriteContactSheet(const fs::path& file, const std::vector<SpriteSource>& sp
     std::vector<Image> images(sprites.size());
     ParallelFor(sprites.size(), [&](std::size_t index) {
         const SpriteSource& sprite = sprites[index];
-        images[index] = Blaming(sprite.name + ".svg", [&] { return sprite.Picture(); });
+        images[index] = Blaming(sprite.Origin(), [&] { return sprite.Picture(); });
     });
 
     struct Cell {

@@ -154,7 +154,7 @@ nlohmann::json Describe(const Sprite& sprite) {
 void WriteSheet(const fs::path& folder, const std::vector<SpriteSource>& sources) {
     std::vector<Sprite> sprites(sources.size());
     ParallelFor(sources.size(), [&](std::size_t index) {
-        sprites[index] = Blaming(sources[index].name + ".svg", [&] { return Render(sources[index]); });
+        sprites[index] = Blaming(sources[index].Origin(), [&] { return Render(sources[index]); });
     });
     const std::vector<Page> pages = Pack(sprites);
 

@@ -22,6 +22,7 @@ struct SpriteOptions {
 
 struct SpriteSource {
     Image Picture() const { return draw ? draw() : RenderSvg(svg, options.density); }
+    std::string Origin() const { return draw ? name : name + ".svg"; }  // For error messages.
 
     std::string name;
     std::string svg;  // The whole document.

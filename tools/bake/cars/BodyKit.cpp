@@ -7,7 +7,7 @@
 #include "bake/Files.h"
 #include "bake/cars/Finishes.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 // Maps a design's coordinates onto a car; the head of the kit file describes each one.
@@ -146,4 +146,4 @@ const BodyKit::Design& BodyKit::Choose(const CarProfile& car, const std::string&
     return other <= stock ? *(other - 1) : *other;
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

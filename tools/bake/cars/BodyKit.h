@@ -2,7 +2,7 @@
 
 #include "bake/cars/BodyPainter.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // The designs of the bolt-on body parts. Each is drawn once, against a mount, and stretched to fit every model.
 class BodyKit {
@@ -31,4 +31,4 @@ private:
     std::map<std::string, std::vector<Design>> designs;  // By kind, mildest first.
 };
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -6,7 +6,7 @@
 #include "bake/cars/Finishes.h"
 #include "bake/cars/Glazing.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr int kBodyWidth = 1000;  // Pixels; the body and the glass then fit side by side on a page.
@@ -171,4 +171,4 @@ Canvas BodyPainter::DrawPanels() const {
     return canvas;
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -2,7 +2,7 @@
 
 #include "bake/cars/Paintwork.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // Draws the two layers that every car has: the paintable body, and the glass, lamps and gloss that lie over it.
 class BodyPainter {
@@ -25,4 +25,4 @@ private:
     Canvas DrawPanels() const;
 };
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr double kFull = 255;
@@ -162,4 +162,4 @@ std::uint32_t* Canvas::Pixels() const {
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

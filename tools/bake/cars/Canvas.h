@@ -9,7 +9,7 @@
 #include "bake/art/Image.h"
 #include "bake/cars/Curve.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 using Colour = glm::dvec4;  // Straight alpha.
 
@@ -86,4 +86,4 @@ private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context;
 };
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

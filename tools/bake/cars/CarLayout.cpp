@@ -6,7 +6,7 @@
 #include "bake/Files.h"
 #include "bake/cars/BodyKit.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr double kUnitsPerCentimetre = 0.022;
@@ -84,4 +84,4 @@ std::string DescribeLayout(const BodyPainter& body) {
     return layout.dump();
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

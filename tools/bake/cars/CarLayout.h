@@ -3,7 +3,7 @@
 
 #include "bake/cars/BodyPainter.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // A sprite shared by all models, laid over one of them. In the profile's centimetres.
 struct Placement {
@@ -19,4 +19,4 @@ std::vector<Placement> RunningGear(const CarProfile& car);
 // The contents of the model's layout.json.
 std::string DescribeLayout(const BodyPainter& body);
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

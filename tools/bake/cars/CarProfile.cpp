@@ -6,7 +6,7 @@
 
 #include "bake/Files.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr double kArchGap = 3.2;
@@ -150,4 +150,4 @@ std::string CarProfile::StockDesign(const std::string& kind) const {
     return stockDesigns.contains("all") ? stockDesigns.at("all") : "plain";
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

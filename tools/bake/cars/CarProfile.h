@@ -5,7 +5,7 @@
 
 #include "bake/cars/Statement.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // One model as its .car file describes it: in centimetres, x from the nose backward, y up from the ground.
 struct CarProfile {
@@ -47,4 +47,4 @@ struct CarProfile {
     std::vector<Statement> details;                   // Creases, vents, lamps, trim and livery, in drawing order.
 };
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -9,7 +9,7 @@
 #include "bake/cars/RoundSprites.h"
 #include "bake/cars/Showroom.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr const char* kSources = "assets/art/cars";
@@ -122,4 +122,4 @@ void CarContactSheets(const fs::path& root, const fs::path& into) {
     WriteContactSheet(into / "cars-wheels.png", SharedSprites(root / kSources / "wheels.sprites"));
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

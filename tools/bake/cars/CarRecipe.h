@@ -4,9 +4,9 @@
 
 #include "bake/Job.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 std::vector<Job> CarJobs(const fs::path& root);
 void CarContactSheets(const fs::path& root, const fs::path& into);
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr int kRoundingSteps = 16;
@@ -100,4 +100,4 @@ Curve Curve::Scaled(Point factor) const {
     return Mapped([factor, centre = Extent().Centre()](Point point) { return centre + (point - centre) * factor; });
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

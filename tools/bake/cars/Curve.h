@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 using Point = glm::dvec2;
 
@@ -46,4 +46,4 @@ struct Curve {
     bool closed = true;
 };
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -7,7 +7,7 @@
 
 #include "bake/cars/Paintwork.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr double kMeshPitch = 2.4;
@@ -172,4 +172,4 @@ void Finish::Draw(Canvas& canvas, const Statement& statement, const std::functio
     draw(canvas, place ? curve.Mapped(place) : curve, statement.colour.value_or(usualColour));
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

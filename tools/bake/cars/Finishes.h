@@ -3,7 +3,7 @@
 
 #include "bake/cars/Statement.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 struct Finish {
     enum class Layer {
@@ -27,4 +27,4 @@ void DrawSeam(Canvas& canvas, const Curve& line, Colour colour = Grey(0, 0.6));
 void DrawPanel(Canvas& canvas, const Curve& shape, Colour colour = Grey(1));
 void DrawChrome(Canvas& canvas, const Curve& shape, Colour colour = Grey(1));
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr double kScreenAtFoot = 8.5, kScreenAtTop = 3.2;  // How much of a curved screen shows from the side.
@@ -87,4 +87,4 @@ void DrawGlazing(Canvas& canvas, const CarProfile& car) {
     canvas.Stroke(car.window, kRubber, car.chromeFrame ? 1.2 : 2.4);
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

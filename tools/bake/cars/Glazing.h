@@ -3,8 +3,8 @@
 
 #include "bake/cars/CarProfile.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 void DrawGlazing(Canvas& canvas, const CarProfile& car);
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

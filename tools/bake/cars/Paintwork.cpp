@@ -6,7 +6,7 @@
 
 #include "bake/cars/Relief.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 // The form, in centimetres.
@@ -167,4 +167,4 @@ Canvas LightMoulding(const Curve& shape, const Frame& frame) {
     });
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

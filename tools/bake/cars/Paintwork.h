@@ -3,7 +3,7 @@
 
 #include "bake/cars/CarProfile.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // Paint is tinted by multiplying, which would colour its highlights too, so those are a picture of their own.
 struct Paintwork {
@@ -16,4 +16,4 @@ Paintwork LightBody(const CarProfile& car, const Frame& frame);
 // A separate moulded piece with rounded edges, in white, on the pixel grid of `frame`.
 Canvas LightMoulding(const Curve& shape, const Frame& frame);
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

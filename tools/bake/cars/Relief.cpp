@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr int kBlurPasses = 3;  // Three running means are close to a bell curve.
@@ -68,4 +68,4 @@ glm::dvec3 Relief::NormalAt(int column, int row) const {
     return glm::normalize(glm::dvec3(leftward, downward, 2 / frame.scale));
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

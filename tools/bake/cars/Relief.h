@@ -4,7 +4,7 @@
 
 #include "bake/cars/Canvas.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // How far a surface stands out toward the viewer at each pixel of a frame, in the drawing's units.
 class Relief {
@@ -36,4 +36,4 @@ private:
     std::vector<float> heights;
 };
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

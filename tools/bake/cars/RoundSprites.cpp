@@ -8,7 +8,7 @@
 
 #include "bake/cars/Relief.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 using Blocks = std::map<std::string, std::vector<Statement>>;
@@ -133,4 +133,4 @@ std::map<std::string, Canvas> DrawRoundSprites(const std::filesystem::path& file
     return sprites;
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

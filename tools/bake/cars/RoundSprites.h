@@ -5,11 +5,11 @@
 
 #include "bake/cars/Statement.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // Every picture is drawn within this radius about the origin, and baked at the pixel size it asks for.
 constexpr double kRoundSpriteRadius = 100;
 
 std::map<std::string, Canvas> DrawRoundSprites(const std::filesystem::path& file);
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -4,7 +4,7 @@
 #include "bake/cars/CarLayout.h"
 #include "bake/cars/RoundSprites.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr double kBeside = 30, kAbove = 34, kBelow = 16;  // The room around the car, in centimetres.
@@ -37,4 +37,4 @@ Canvas Showroom::Assemble(const BodyPainter& body, const Outfit& outfit, double 
     return canvas;
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

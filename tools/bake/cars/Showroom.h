@@ -2,7 +2,7 @@
 
 #include "bake/cars/BodyKit.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // Puts whole cars together from their layers, as the game does, for the contact sheets.
 class Showroom {
@@ -24,4 +24,4 @@ private:
     std::map<std::string, Canvas> shared;
 };
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

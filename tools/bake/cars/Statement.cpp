@@ -6,7 +6,7 @@
 
 #include "bake/Files.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 namespace {
 
 constexpr double kPlainReach = 1.5;  // Pressed metal has no truly sharp corner.
@@ -105,4 +105,4 @@ void Statement::Fail(const std::string& problem) const {
     throw std::runtime_error(fmt::format("{}: {}: {}", place, keyword, problem));
 }
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars

@@ -5,7 +5,7 @@
 
 #include "bake/cars/Canvas.h"
 
-namespace zv::bake {
+namespace zv::bake::cars {
 
 // One line of a car source: a keyword, then names, numbers, a colour and points. docs/car-art.md has the syntax.
 // Asking for something the line lacks throws an error that names the file and the line.
@@ -28,4 +28,4 @@ struct Statement {
     std::optional<double> radius;  // Makes the shape a circle about its one point.
 };
 
-}  // namespace zv::bake
+}  // namespace zv::bake::cars
