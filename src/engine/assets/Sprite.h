@@ -36,6 +36,9 @@ struct Sprite {
     bool opaque = false;
 };
 
+// The whole picture, trimmed margins included. It decodes a baked sheet anew, so keep the result.
+Bitmap ReadSpritePixels(const Sprite& sprite);
+
 // "icons/coin" is baked from assets/art/icons/coin.svg. Equal names give the same pointer, and no picture is decoded
 // until it is drawn. `LoadSprite` throws for an unknown name where `FindSprite` gives null. Any thread may call these.
 SpritePtr LoadSprite(std::string_view name);

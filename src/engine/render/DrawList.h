@@ -17,6 +17,13 @@ struct Vertex {
     Vec4 color;  // Premultiplied; an opacity of 0 with some colour adds light.
 };
 
+// What a picture asks of a texture, so that it can be loaded in good time and in no more detail than is seen.
+struct TextureUse {
+    TexturePtr texture;
+    float scale = 0;     // Pixels to a texel, where it is largest.
+    bool shown = false;  // Otherwise it is off screen, for now.
+};
+
 // Needs no window, and keeps alive all that it refers to.
 class DrawList {
 public:
@@ -48,14 +55,13 @@ public:
     void Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
              const Rect& bounds);
 
-    // Notes a texture that is off screen now but may soon be needed, so that it can be loaded in good time.
-    void Expect(const TexturePtr& texture);
+    void NoteUse(const TexturePtr& texture, float scale, bool shown);
 
     Vec2 Size() const { return size; }
     std::optional<Color> Background() const { return background; }
     std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const Batch> Batches() const { return batches; }
-    std::span<const TexturePtr> Expected() const { return expected; }
+    std::span<const TextureUse> Uses() const { return uses; }  // One for each texture.
 
 private:
     Batch& BatchFor(const State& state, const Rect& bounds);
@@ -64,7 +70,7 @@ private:
     std::optional<Color> background;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
-    std::vector<TexturePtr> expected;
+    std::vector<TextureUse> uses;
 };
 
 }  // namespace zv

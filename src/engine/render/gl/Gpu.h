@@ -26,7 +26,7 @@ public:
     std::size_t TextureBytes() const { return textures.Bytes(); }
 
 private:
-    void RenderDrawings(std::span<const TexturePtr> used);
+    void RenderDrawings(std::span<const TextureUse> uses);
     void DrawBlurred(const DrawList& list, glm::ivec2 pixels);
     void Target(GLuint texture, glm::ivec2 pixels);  // 0 is the screen.
     void Play(const DrawList& list);

@@ -5,7 +5,7 @@
 #include <map>
 #include <span>
 
-#include "engine/assets/Texture.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/gl/GlObject.h"
 
 namespace zv {
@@ -15,9 +15,9 @@ void AllocateTexture(glm::ivec2 size, Filter filter, int levels = 1);
 
 class TextureStore {
 public:
-    // Starts a frame that draws `needed` and may soon draw `expected`. All the files needed are decoded side by side.
-    // After a scene change, the large textures that are in neither list go.
-    void BeginFrame(std::span<const TexturePtr> needed, std::span<const TexturePtr> expected, bool newScene);
+    // Prepares what is shown and loads the rest ahead. After a scene change, large textures that are not listed go.
+    void BeginFrame(std::span<const TextureUse> uses, bool newScene);
+    void Prepare(std::span<const TextureUse> uses);  // Starts decoding, side by side, all the files that are shown.
 
     bool Holds(const Texture& texture) const { return copies.contains(texture.Id()); }
     // The up-to-date copy, left bound. That of a drawing starts out undefined.
@@ -30,16 +30,18 @@ private:
         std::weak_ptr<Texture> source;
         std::uint64_t revision = 0, lastUse = 0;
         std::size_t bytes = 0;
+        bool halved = false;  // A file that is only seen small is kept at half its size.
     };
     struct Decoding {
         TexturePtr texture;
         std::future<Texture::Upload> upload;
+        float scale = 0;
     };
 
-    void StartDecoding(const TexturePtr& texture);
-    void LoadAhead(std::span<const TexturePtr> expected);
+    void Request(const TextureUse& use);
+    void LoadAhead(std::span<const TextureUse> uses);
     void Release(bool newScene);
-    Texture::Upload TakeUpload(Texture& texture, std::uint64_t heldRevision);
+    Texture::Upload TakeUpload(Texture& texture, Copy& copy);
     static void Store(const Texture::Upload& upload, Filter filter, Copy& copy);
 
     std::map<std::uint64_t, Copy> copies;

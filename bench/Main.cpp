@@ -1,0 +1,64 @@
+// zorvane-bench [NAME...]: prints one "name value" line for each figure named, or for all.
+#include <fmt/ranges.h>
+
+#include "Bench.h"
+#include "engine/base/Log.h"
+
+namespace zv::bench {
+namespace {
+
+std::vector<std::string> wanted;
+
+// Either may be a family, such as "drag."; "drag" names that family too.
+bool Matches(std::string_view figure, const std::string& name) {
+    const auto isWithin = [](std::string_view member, std::string_view family) {
+        return family.ends_with('.') && member.starts_with(family);
+    };
+    return figure == name || isWithin(figure, name) || isWithin(figure, name + ".") || isWithin(name, figure);
+}
+
+bool IsWanted(std::string_view figure) {
+    return wanted.empty() || std::ranges::any_of(wanted, [&](const std::string& name) { return Matches(figure, name); });
+}
+
+void RequireKnownNames() {
+    std::vector<std::string> known;
+    for (const Benchmark* benchmark : Benchmark::All()) std::ranges::copy(benchmark->figures, std::back_inserter(known));
+    for (const std::string& name : wanted) {
+        if (std::ranges::any_of(known, [&](const std::string& figure) { return Matches(figure, name); })) continue;
+        throw std::invalid_argument(fmt::format("There is no figure named '{}'.\nUsage: zorvane-bench [NAME...]\nNames: {}",
+                                                name, fmt::join(known, " ")));
+    }
+}
+
+void RunWanted() {
+    for (const Benchmark* benchmark : Benchmark::All()) {
+        if (std::ranges::none_of(benchmark->figures, IsWanted)) continue;
+        InNewProcess([benchmark] {
+            benchmark->run();
+            if (!Log::TakeUnhandled().empty()) throw std::runtime_error("An exception was logged while measuring");
+            return 0;
+        });
+    }
+}
+
+}  // namespace
+
+void Report(std::string_view figure, double value) {
+    if (IsWanted(figure)) fmt::print("{} {:.3f}\n", figure, value);
+}
+
+}  // namespace zv::bench
+
+int main(int argc, char** argv) {
+    try {
+        zv::Log::SetConsoleLevel(zv::Log::Level::Error);
+        zv::bench::wanted.assign(argv + 1, argv + argc);
+        zv::bench::RequireKnownNames();
+        zv::bench::RunWanted();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

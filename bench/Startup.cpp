@@ -1,0 +1,45 @@
+// From launch to the first picture, beside the time that any program needs for a window and a context.
+#include "Bench.h"
+#include "app/Game.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace zv::bench {
+namespace {
+
+constexpr int kLaunches = 7;
+
+double OpenWindow() {
+    std::optional<Window> window;
+    return Milliseconds([&] { window.emplace(WindowOptions{.hidden = true}); });
+}
+
+double DrawFirstFrame() {
+    const ScratchFolder data;
+    std::optional<Window> window;
+    std::optional<Renderer> renderer;
+    std::optional<Game> game;
+    return Milliseconds([&] {
+        renderer.emplace(window.emplace(WindowOptions{.hidden = true}));
+        game.emplace(GameOptions{.runtime = {.dataFolder = data.path, .virtualClock = false}});
+        game->OpenFirstScene();
+        game->Frame(0);
+        renderer->Draw();
+        renderer->Finish();
+    });
+}
+
+void MeasureStartup() {
+    std::vector<double> firstFrames, contexts;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        firstFrames.push_back(InNewProcess(DrawFirstFrame));
+        contexts.push_back(InNewProcess(OpenWindow));
+    }
+    Report("first_frame_ms", Percentile(firstFrames, 0.5));
+    Report("context_ms", Percentile(contexts, 0.5));
+}
+
+const Benchmark kStartupFigures{{"first_frame_ms", "context_ms"}, MeasureStartup};
+
+}  // namespace
+}  // namespace zv::bench

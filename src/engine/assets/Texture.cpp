@@ -1,0 +1,158 @@
+#include "engine/assets/Texture.h"
+
+#include <atomic>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/DrawList.h"
+
+namespace zv {
+namespace {
+
+constexpr size_t kMipLevels = 4;  // Down to an eighth; beyond that, neighbours in an atlas would bleed together.
+
+using Levels = std::vector<Bitmap>;
+
+void Premultiply(Bitmap& bitmap) {
+    for (Color32& texel : bitmap.pixels) {
+        if (texel.a == 255) continue;
+        const auto scale = [&](unsigned channel) { return static_cast<std::uint8_t>((channel * texel.a + 127) / 255); };
+        texel = {scale(texel.r), scale(texel.g), scale(texel.b), texel.a};
+    }
+}
+
+Bitmap Halved(const Bitmap& source) {
+    Bitmap half(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int above = std::min(2 * y + 1, source.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, source.width - 1);
+            const Color32 a = source.At(2 * x, 2 * y), b = source.At(right, 2 * y);
+            const Color32 c = source.At(2 * x, above), d = source.At(right, above);
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+Levels MakeLevels(Bitmap bitmap, Filter filter) {
+    Premultiply(bitmap);
+    Levels levels;
+    levels.push_back(std::move(bitmap));
+    while (filter != Filter::Exact && levels.size() < kMipLevels && levels.back().pixels.size() > 1) {
+        levels.push_back(Halved(levels.back()));
+    }
+    return levels;
+}
+
+Bitmap Rows(const Bitmap& source, int firstRow, int endRow) {
+    Bitmap band(source.width, endRow - firstRow);
+    std::copy_n(source.pixels.begin() + firstRow * source.width, band.pixels.size(), band.pixels.begin());
+    return band;
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels, Filter filter) : filter(filter) {
+    SetBitmap(std::move(pixels));
+}
+
+Texture::Texture(std::filesystem::path png) : size(ReadPngSize(png)), file(std::move(png)), blank(false) {}
+
+Texture::Texture(std::shared_ptr<const DrawList> drawing)
+    : size(drawing->Size()), filter(Filter::Exact), drawing(std::move(drawing)), blank(false) {}
+
+TexturePtr Texture::Create(int width, int height, Filter filter) {
+    return Create(Bitmap(width, height), filter);
+}
+
+TexturePtr Texture::Create(Bitmap pixels, Filter filter) {
+    return std::make_shared<Texture>(std::move(pixels), filter);
+}
+
+TexturePtr Texture::FromFile(std::filesystem::path png) {
+    return std::make_shared<Texture>(std::move(png));
+}
+
+TexturePtr Texture::FromDrawing(std::shared_ptr<const DrawList> drawing) {
+    return std::make_shared<Texture>(std::move(drawing));
+}
+
+const TexturePtr& Texture::Transparent() {
+    static const TexturePtr transparent = Create(1, 1, Filter::Exact);
+    return transparent;
+}
+
+std::uint64_t Texture::NextId() {
+    static std::atomic<std::uint64_t> last;
+    return ++last;
+}
+
+Bitmap Texture::GetBitmap() const {
+    if (drawing) throw std::logic_error("The pixels of a rendered texture cannot be read");
+    return file.empty() ? bitmap : ReadPng(file);
+}
+
+void Texture::SetBitmap(Bitmap pixels) {
+    RequireWritable();
+    if (pixels.pixels.empty() || pixels.pixels.size() != static_cast<size_t>(pixels.width) * pixels.height) {
+        throw std::invalid_argument("A texture needs one pixel for each of its texels, and at least one");
+    }
+    bitmap = std::move(pixels);
+    size = {bitmap.width, bitmap.height};
+    MarkChanged(0, size.y);
+    changed = {};  // The size may differ, so no earlier copy can be patched.
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+    RequireWritable();
+    if (pixels.size() != bitmap.pixels.size()) throw std::invalid_argument("The pixels do not fit the texture");
+    std::ranges::copy(pixels, bitmap.pixels.begin());
+    MarkChanged(0, size.y);
+}
+
+void Texture::SetRegion(int x, int y, const Bitmap& region) {
+    RequireWritable();
+    if (x < 0 || y < 0 || x + region.width > size.x || y + region.height > size.y) {
+        throw std::invalid_argument("The region lies outside the texture");
+    }
+    for (int row = 0; row < region.height; ++row) {
+        std::copy_n(region.pixels.begin() + row * region.width, region.width,
+                    bitmap.pixels.begin() + (y + row) * size.x + x);
+    }
+    MarkChanged(y, y + region.height);
+}
+
+bool Texture::IsBlank() const {
+    if (!blank) blank = std::ranges::all_of(bitmap.pixels, [](Color32 texel) { return texel.a == 0; });
+    return *blank;
+}
+
+void Texture::RequireWritable() const {
+    if (drawing || !file.empty()) throw std::logic_error("Only a texture created at run time can be written");
+}
+
+void Texture::MarkChanged(int firstRow, int endRow) {
+    const bool first = changed.firstRow == changed.endRow;
+    changed.firstRow = first ? firstRow : std::min(changed.firstRow, firstRow);
+    changed.endRow = std::max(changed.endRow, endRow);
+    ++revision;
+    blank.reset();
+}
+
+Texture::Upload Texture::TakeUpload(std::uint64_t heldRevision) {
+    const auto band = std::exchange(changed, {.sinceRevision = revision});
+    if (filter == Filter::Exact && heldRevision != 0 && heldRevision == band.sinceRevision) {
+        return {.firstRow = band.firstRow, .levels = MakeLevels(Rows(bitmap, band.firstRow, band.endRow), filter)};
+    }
+    return {.levels = MakeLevels(GetBitmap(), filter)};
+}
+
+Texture::Upload Texture::Decode(const std::filesystem::path& png) {
+    return {.levels = MakeLevels(ReadPng(png), Filter::Linear)};
+}
+
+}  // namespace zv

@@ -1,0 +1,71 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Geometry.h"
+
+namespace zv {
+namespace {
+
+constexpr size_t kLookBack = 16;       // Batches searched for one to join.
+constexpr size_t kBoxesPerBatch = 32;  // Beyond this the last box just grows.
+
+bool Matches(const DrawList::Batch& batch, const DrawList::State& state) {
+    if (batch.texture != state.texture || batch.opaque != state.opaque) return false;
+    if (state.mask ? batch.mask != *state.mask : batch.mask != nullptr) return false;
+    return state.material ? batch.material == *state.material : !batch.material;
+}
+
+bool Covers(const DrawList::Batch& batch, const Rect& bounds) {
+    return std::ranges::any_of(batch.covered, [&](const Rect& box) { return box.Overlaps(bounds); });
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2 pixels, std::optional<Color> clearTo) {
+    size = pixels;
+    background = clearTo;
+    vertices.clear();
+    batches.clear();
+    uses.clear();
+}
+
+void DrawList::NoteUse(const TexturePtr& texture, float scale, bool shown) {
+    if (!texture) return;
+    const auto found = std::ranges::find(uses, texture, &TextureUse::texture);
+    TextureUse& use = found != uses.end() ? *found : uses.emplace_back(TextureUse{texture});
+    use.scale = std::max(use.scale, scale);
+    use.shown = use.shown || shown;
+}
+
+void DrawList::Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
+                   const Rect& bounds) {
+    Batch& batch = BatchFor(state, bounds);
+    if (batch.covered.size() < kBoxesPerBatch) {
+        batch.covered.push_back(bounds);
+    } else {
+        batch.covered.back() = Union(batch.covered.back(), bounds);
+    }
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (const std::uint32_t index : triangles) batch.indices.push_back(base + index);
+}
+
+DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds) {
+    for (size_t back = 1; back <= std::min(batches.size(), kLookBack); ++back) {
+        Batch& batch = batches[batches.size() - back];
+        if (Matches(batch, state)) return batch;
+        if (Covers(batch, bounds)) break;
+    }
+    NoteUse(state.texture, 0, true);
+    if (state.mask) NoteUse((*state.mask)->texture, 1, true);
+    if (state.material) {
+        for (const Material::Value& value : state.material->Values()) NoteUse(value.texture, 1, true);
+    }
+    return batches.emplace_back(Batch{
+        .texture = state.texture,
+        .material = state.material ? std::optional(*state.material) : std::nullopt,
+        .mask = state.mask ? *state.mask : nullptr,
+        .opaque = state.opaque,
+    });
+}
+
+}  // namespace zv

@@ -1,0 +1,143 @@
+// The painter's boxes and arcs. Their edges are smoothed by a band one pixel wide that fades to nothing.
+#include "engine/render/Atlas.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Painter.h"
+
+namespace zv {
+namespace {
+
+// In pixels. From here on, skipping the texture and the blending is worth a draw call of its own.
+constexpr float kLargeArea = 200 * 200;
+
+// Outlines with equal numbers of points, each joined to the one before by a band of triangles.
+struct Contours {
+    template <class ColorAt>
+    void Add(std::span<const Vec2> outline, ColorAt colorAt) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        count = static_cast<std::uint32_t>(outline.size());
+        for (const Vec2& point : outline) corners.push_back({toPixel.Point(point), whiteUv, colorAt(point)});
+        if (first == 0) return;
+        for (std::uint32_t i = 0; i < (closed ? count : count - 1); ++i) {
+            const std::uint32_t a = first + i, b = first + (i + 1) % count;
+            triangles.insert(triangles.end(), {a - count, b - count, b, a - count, b, a});
+        }
+    }
+
+    // Fills the last outline in horizontal slices, so that most of it is two big triangles.
+    void Fill() {
+        auto left = static_cast<std::uint32_t>(corners.size() - 1);
+        for (std::uint32_t right = left + 1 - count; right + 2 < left; ++right, --left) {
+            triangles.insert(triangles.end(), {right, right + 1, left - 1, right, left - 1, left});
+        }
+    }
+
+    const Affine& toPixel;
+    bool closed = true;
+    Vec2 whiteUv = Atlas::Shared().WhiteUv();
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> triangles;
+    std::uint32_t count = 0;
+};
+
+auto Everywhere(Vec4 color) {
+    return [color](Vec2) { return color; };
+}
+
+bool IsLarge(const Rect& area, float pixelsPerUnit) {
+    return area.width * area.height * pixelsPerUnit * pixelsPerUnit > kLargeArea;
+}
+
+float CornerRadius(const Rect& area, const BoxStyle& style) {
+    return Clamp(style.radius, 0, std::min(area.width, area.height) / 2);
+}
+
+}  // namespace
+
+void Painter::DrawBox(const Rect& area, const BoxStyle& style) {
+    const float reach = style.shadowBlur + glm::length(style.shadowOffset);
+    if (IsEmpty(area) || PixelsPerUnit() == 0 || !IsVisible(Expanded(area, reach))) return;
+    if (style.shadowColor.a > 0 && reach > 0) DrawShadow(area, style);
+
+    const Gradient& fill = style.fill;
+    const auto [leastOpacity, mostOpacity] =
+        std::minmax({fill.bottomLeft.a, fill.bottomRight.a, fill.topRight.a, fill.topLeft.a});
+    const bool bordered = style.borderWidth > 0 && style.borderColor.a > 0;
+    if (mostOpacity <= 0 && !bordered) return;
+
+    const float pixel = 1 / PixelsPerUnit(), radius = CornerRadius(area, style);
+    const int segments = QuarterSegments(radius / pixel);
+    const auto outline = [&](float inset) { return RoundedOutline(area, radius, inset, segments); };
+    const auto fillAt = [&](Vec2 point) { return Premultiplied(fill.At((point - area.Min()) / area.Size())); };
+
+    // Upright square boxes keep hard edges, so that they meet each other and the screen's edge without a seam.
+    const bool smooth = bordered || radius > 0 || toPixel.x.y != 0 || toPixel.y.x != 0;
+    Contours box{toPixel};
+    float inset = smooth ? pixel / 2 : 0;
+    if (smooth) box.Add(outline(-inset), Everywhere({}));
+    if (bordered) {
+        const Vec4 border = Premultiplied(style.borderColor) * std::min(style.borderWidth / pixel, 1.f);
+        const auto borderAt = [&](Vec2 point) { return border + fillAt(point) * (1 - border.a); };
+        box.Add(outline(inset), borderAt);
+        if (style.borderWidth > pixel) box.Add(outline(style.borderWidth - inset), borderAt);
+        inset += std::max(style.borderWidth, pixel);
+    }
+    const std::vector<Vec2> inner = outline(inset);
+    box.Add(inner, fillAt);
+
+    const bool large = IsLarge(area, 1 / pixel);
+    if (mostOpacity > 0 && !large) box.Fill();
+    SubmitShape(box.corners, box.triangles);
+    if (mostOpacity > 0 && large) {
+        Contours middle{toPixel};
+        middle.Add(inner, fillAt);
+        middle.Fill();
+        Submit({.texture = nullptr, .opaque = leastOpacity >= 1}, middle.corners, middle.triangles);
+    }
+}
+
+// Only the part outside the box is drawn: that is cheaper, and leaves a translucent box its own colour.
+void Painter::DrawShadow(const Rect& area, const BoxStyle& style) {
+    if (style.shadowBlur <= 0) {
+        return DrawBox(Moved(area, style.shadowOffset), {.fill = style.shadowColor, .radius = style.radius});
+    }
+    struct Stop {
+        float distance, opacity;
+    };
+    constexpr Stop kFalloff[] = {{0, 1}, {0.25f, 0.5f}, {0.58f, 0.14f}, {1, 0}};
+    const float radius = CornerRadius(area, style), overlap = 0.5f / PixelsPerUnit();
+    const int segments = QuarterSegments((radius + style.shadowBlur / 2) * PixelsPerUnit());
+
+    Contours shadow{toPixel};
+    for (const auto [distance, opacity] : kFalloff) {
+        const Rect cast = Moved(area, style.shadowOffset * distance);
+        shadow.Add(RoundedOutline(cast, radius, overlap - style.shadowBlur * distance, segments),
+                   Everywhere(Premultiplied(style.shadowColor) * opacity));
+    }
+    SubmitShape(shadow.corners, shadow.triangles);
+}
+
+void Painter::DrawArc(Vec2 center, float innerRadius, float outerRadius, float fromDegrees, float toDegrees,
+                      Color color) {
+    const float sweep = Clamp(toDegrees - fromDegrees, -360, 360);
+    if (sweep == 0 || color.a <= 0 || outerRadius <= innerRadius || PixelsPerUnit() == 0) return;
+    const float half = 0.5f / PixelsPerUnit();
+    const int steps = std::max(CeilToInt(QuarterSegments(outerRadius * PixelsPerUnit()) * std::abs(sweep) / 90), 1);
+
+    Contours arc{.toPixel = toPixel, .closed = false};
+    const auto addBand = [&](float radius, Vec4 bandColor) {
+        std::vector<Vec2> points;
+        for (int i = 0; i <= steps; ++i) points.push_back(center + radius * Direction(fromDegrees + sweep * i / steps));
+        arc.Add(points, Everywhere(bandColor));
+    };
+    addBand(outerRadius + half, {});
+    addBand(outerRadius - half, Premultiplied(color));
+    addBand(innerRadius > half ? innerRadius + half : 0, Premultiplied(color));
+    if (innerRadius > half) addBand(innerRadius - half, {});
+    SubmitShape(arc.corners, arc.triangles);
+}
+
+void Painter::SubmitShape(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
+    if (!triangles.empty()) Submit({Atlas::Shared().GetTexture()}, corners, triangles);
+}
+
+}  // namespace zv

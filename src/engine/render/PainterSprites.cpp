@@ -1,0 +1,92 @@
+// The painter's stretched, sliced and tiled sprites.
+#include "engine/render/Geometry.h"
+#include "engine/render/Painter.h"
+
+namespace zv {
+namespace {
+
+constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+constexpr float kSmallestTile = 2;  // Pixels; finer tiles would be countless and look no different from a stretch.
+
+bool IsFlat(const Gradient& g) {
+    return g.bottomLeft == g.bottomRight && g.bottomLeft == g.topRight && g.bottomLeft == g.topLeft;
+}
+
+}  // namespace
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style) {
+    if (const std::optional<Color> tint = style.material ? style.material->PlainTint() : std::nullopt) {
+        SpriteStyle plain = style;
+        plain.color = style.color * *tint;
+        plain.material = nullptr;
+        return DrawSprite(sprite, area, plain);
+    }
+    if (IsEmpty(area)) return;
+    const float texelsPerUnit = style.texelsPerUnit > 0 ? style.texelsPerUnit : sprite.density;
+    const Vec2 unitsPerTexel = style.fit == SpriteFit::Stretch ? area.Size() / sprite.size : Vec2(1 / texelsPerUnit);
+    list.NoteUse(sprite.texture, std::min(unitsPerTexel.x, unitsPerTexel.y) * PixelsPerUnit(), false);
+    switch (style.fit) {
+        case SpriteFit::Stretch: return DrawPatch(sprite, RectBetween({}, sprite.size), area, area, style);
+        case SpriteFit::Sliced: return DrawSliced(sprite, area, style, texelsPerUnit);
+        case SpriteFit::Tiled: return DrawTiled(sprite, area, style, texelsPerUnit);
+    }
+}
+
+// Draws `texels` of the whole picture over `target`, which is a part of `area`.
+void Painter::DrawPatch(const Sprite& sprite, const Rect& texels, const Rect& target, const Rect& area,
+                        const SpriteStyle& style) {
+    const Rect stored = Intersection(texels, RectBetween(sprite.offset, sprite.offset + sprite.rect.Size()));
+    if (IsEmpty(stored)) return;
+    const Vec2 unitsPerTexel = target.Size() / texels.Size();
+    const Vec2 uvPerTexel = 1.f / sprite.texture->Size();
+    const Vec2 min = stored.Min(), max = stored.Max();
+    const Vec2 cornerTexels[] = {min, {max.x, min.y}, max, {min.x, max.y}};
+
+    const bool flat = IsFlat(style.color);
+    float leastOpacity = 1, mostOpacity = 0;
+    std::array<Vertex, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 local = target.Min() + (cornerTexels[i] - texels.Min()) * unitsPerTexel;
+        const Color color = flat ? style.color.bottomLeft : style.color.At((local - area.Min()) / area.Size());
+        corners[i] = {toPixel.Point(local), (sprite.rect.Min() + cornerTexels[i] - sprite.offset) * uvPerTexel,
+                      Premultiplied(color, style.additive)};
+        leastOpacity = std::min(leastOpacity, color.a);
+        mostOpacity = std::max(mostOpacity, color.a);
+    }
+    if (mostOpacity <= 0) return;
+    const bool opaque = sprite.opaque && leastOpacity >= 1 && !style.additive;
+    Submit({.texture = sprite.texture, .material = style.material, .opaque = opaque}, corners, kQuad);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float texelsPerUnit) {
+    const Vec2 low(sprite.border.x, sprite.border.y), high(sprite.border.z, sprite.border.w);
+    // Borders that do not fit are squeezed.
+    const Vec2 unitsPerTexel = glm::min(Vec2(1 / texelsPerUnit), area.Size() / glm::max(low + high, 1.f));
+    const Vec2 source[] = {{}, low, sprite.size - high, sprite.size};
+    const Vec2 target[] = {area.Min(), area.Min() + low * unitsPerTexel, area.Max() - high * unitsPerTexel, area.Max()};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto cell = [&](const Vec2* at) {
+                return RectBetween({at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y});
+            };
+            DrawPatch(sprite, cell(source), cell(target), area, style);
+        }
+    }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float texelsPerUnit) {
+    const Rect shown = Intersection(area, toPixel.Inverse().Bounds(clips.back().bounds));
+    if (IsEmpty(shown)) return;
+    const Vec2 tile = glm::max(sprite.size / texelsPerUnit, kSmallestTile / PixelsPerUnit());
+    const glm::ivec2 first = glm::floor((shown.Min() - area.Min()) / tile);
+    const glm::ivec2 end = glm::ceil((shown.Max() - area.Min()) / tile);
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            const Vec2 min = area.Min() + Vec2(x, y) * tile;
+            const Vec2 max = glm::min(area.Min() + Vec2(x + 1, y + 1) * tile, area.Max());
+            DrawPatch(sprite, RectBetween({}, (max - min) / tile * sprite.size), RectBetween(min, max), area, style);
+        }
+    }
+}
+
+}  // namespace zv

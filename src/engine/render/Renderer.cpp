@@ -1,0 +1,44 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRecording.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/Gpu.h"
+#include "engine/scene/Scenes.h"
+
+namespace zv {
+
+Renderer::Renderer(Window& window) : window(window), gpu(std::make_unique<Gpu>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 screen = Application::ScreenSize();
+    world.Reset(screen, camera ? camera->background.WithAlpha(1) : Color::black);
+    overlay.Reset(screen);
+    RecordScene(camera ? camera->WorldToPixel(screen) : Affine{}, camera ? &world : nullptr, &overlay);
+    Log::ThrowIfFatal();
+
+    const bool newScene = std::exchange(sceneName, Scenes::ActiveName()) != Scenes::ActiveName();
+    gpu->DrawFrame({world, overlay, window.PixelSize(), camera && camera->blur, newScene});
+}
+
+Bitmap Renderer::ReadPixels() const {
+    return gpu->ReadScreen(window.PixelSize());
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+int Renderer::DrawCalls() const {
+    return gpu->DrawCalls();
+}
+
+std::size_t Renderer::TextureBytes() const {
+    return gpu->TextureBytes();
+}
+
+}  // namespace zv

@@ -1,0 +1,110 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace zv {
+namespace {
+
+constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
+
+[[noreturn]] void FailWithoutDisplay(std::string_view reason) {
+    throw std::runtime_error(
+        fmt::format("There is no display to open a window on ({}). Start the game from a desktop session, or set "
+                    "DISPLAY or WAYLAND_DISPLAY.",
+                    reason));
+}
+
+[[noreturn]] void FailWithoutGraphics() {
+    throw std::runtime_error(
+        fmt::format("OpenGL ES 3.0 is not available ({}). Update the graphics driver; on Debian, install libgles2, "
+                    "libegl1 and libgl1-mesa-dri.",
+                    SDL_GetError()));
+}
+
+std::shared_ptr<void> StartVideo(bool hidden) {
+    if (hidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithoutDisplay(SDL_GetError());
+    std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) FailWithoutDisplay("none was found");
+    return video;
+}
+
+std::shared_ptr<SDL_Window> OpenWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) FailWithoutGraphics();
+    SDL_SetWindowMinimumSize(window, std::min(kSmallestWidth, options.width),
+                             std::min(kSmallestHeight, options.height));
+    return {window, SDL_DestroyWindow};
+}
+
+std::shared_ptr<void> CreateContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) FailWithoutGraphics();
+    return {context, SDL_GL_DeleteContext};
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options)
+    : video(StartVideo(options.hidden)),
+      window(OpenWindow(options)),
+      context(CreateContext(window.get())),
+      vsync(!options.hidden && SDL_GL_SetSwapInterval(1) == 0) {}
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Window::ToPixels(Vec2 windowPoint) const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    const Vec2 fraction = windowPoint / Vec2(glm::max(points, 1));
+    return Vec2(fraction.x, 1 - fraction.y) * Vec2(PixelSize());
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    std::vector<Color32> topDown;
+    for (int y = icon.height - 1; y >= 0; --y) {
+        for (int x = 0; x < icon.width; ++x) topDown.push_back(icon.At(x, y));
+    }
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.width, icon.height, 32,
+                                           icon.width * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window.get(), surface.get());
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+}  // namespace zv

@@ -1,0 +1,175 @@
+#include "engine/render/gl/Gpu.h"
+
+namespace zv {
+namespace {
+
+// The blur works on a picture this many pixels high, which makes it cheaper than the sharp scene and alike on any
+// screen.
+constexpr int kBlurHeight = 240;
+
+Material MaskMaterial(const DrawList::Mask& mask) {
+    const Affine& toUv = mask.pixelToUv;
+    Material material(Shader::Load("masked"));
+    material.SetTexture("_Mask", mask.texture);
+    material.SetVector("_MaskAxes", {toUv.x, toUv.y});
+    material.SetVector("_MaskOrigin", {toUv.origin, 0, 0});
+    return material;
+}
+
+void SetAttribute(GLuint index, GLint floats, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+void Gpu::DrawFrame(const Frame& frame) {
+    drawCalls = 0;
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    std::vector<TextureUse> uses(frame.world.Uses().begin(), frame.world.Uses().end());
+    std::ranges::copy(frame.overlay.Uses(), std::back_inserter(uses));
+    textures.BeginFrame(uses, frame.newScene);
+    RenderDrawings(uses);
+
+    if (frame.blurWorld) {
+        DrawBlurred(frame.world, frame.pixels);
+    } else {
+        Target(0, frame.pixels);
+        Play(frame.world);
+    }
+    Play(frame.overlay);
+}
+
+Bitmap Gpu::ReadScreen(glm::ivec2 pixels) const {
+    Bitmap picture(pixels.x, pixels.y);
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+void Gpu::RenderDrawings(std::span<const TextureUse> uses) {
+    for (const auto& [texture, scale, shown] : uses) {
+        if (!shown || !texture->Drawing() || textures.Holds(*texture)) continue;
+        textures.Prepare(texture->Drawing()->Uses());
+        RenderDrawings(texture->Drawing()->Uses());
+
+        Target(textures.Bind(texture), texture->Size());
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Play(*texture->Drawing());
+    }
+}
+
+void Gpu::DrawBlurred(const DrawList& list, glm::ivec2 pixels) {
+    const glm::ivec2 small(std::max(pixels.x * kBlurHeight / pixels.y, 1), kBlurHeight);
+    if (std::exchange(blurSize, small) != small) {
+        for (const GlTexture& target : blurTargets) {
+            glBindTexture(GL_TEXTURE_2D, target);
+            AllocateTexture(small, Filter::Exact);
+        }
+    }
+    Target(blurTargets[0], small);
+    Play(list);
+
+    Material blur(Shader::Load("blur"));
+    for (const int axis : {0, 1}) {
+        Vec4 step;
+        step[axis] = 1.f / small[axis];
+        blur.SetVector("_Step", step);
+        Target(blurTargets[1 - axis], small);
+        Cover(blurTargets[axis], blur);
+    }
+    Target(0, pixels);
+    Cover(blurTargets[0], Material(Shader::Load("sprite")));
+}
+
+void Gpu::Target(GLuint texture, glm::ivec2 pixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, texture ? GLuint(offscreen) : 0);
+    if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glViewport(0, 0, pixels.x, pixels.y);
+}
+
+void Gpu::Play(const DrawList& list) {
+    if (const std::optional<Color> c = list.Background()) {
+        glClearColor(c->r * c->a, c->g * c->a, c->b * c->a, c->a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (list.Batches().empty()) return;
+    indices.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    }
+    Upload(list.Vertices(), indices);
+
+    size_t offset = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Apply(batch, list.Size());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+        offset += batch.indices.size() * sizeof(std::uint32_t);
+        ++drawCalls;
+    }
+}
+
+void Gpu::Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> triangles) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
+                 GL_STREAM_DRAW);
+    SetAttribute(0, 2, offsetof(Vertex, position));
+    SetAttribute(1, 2, offsetof(Vertex, uv));
+    SetAttribute(2, 4, offsetof(Vertex, color));
+}
+
+void Gpu::Apply(const DrawList::Batch& batch, Vec2 pictureSize) {
+    (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+    if (batch.material) {
+        Apply(*batch.material, pictureSize);
+    } else if (batch.mask) {
+        Apply(MaskMaterial(*batch.mask), pictureSize);
+    } else {
+        Use(Shader::Load(batch.texture ? "sprite" : "color"), pictureSize);
+    }
+    static const TexturePtr white = Texture::Create(Bitmap(1, 1, {255, 255, 255, 255}), Filter::Exact);
+    textures.Bind(batch.texture ? batch.texture : white);
+}
+
+void Gpu::Apply(const Material& material, Vec2 pictureSize) {
+    const Shader& shader = material.GetShader();
+    Use(shader, pictureSize);
+    GLint unit = 0;  // The first is the sprite's own.
+    for (size_t i = 0; i < shader.properties.size(); ++i) {
+        const Material::Value& value = material.Values()[i];
+        const GLint location = programs.at(&shader).PropertyLocation(i);
+        switch (shader.properties[i].type) {
+            case Shader::Type::Float: glUniform1f(location, value.numbers.x); break;
+            case Shader::Type::Vector: glUniform4fv(location, 1, &value.numbers.x); break;
+            case Shader::Type::Texture:
+                glActiveTexture(GL_TEXTURE0 + ++unit);
+                textures.Bind(value.texture);
+                glUniform1i(location, unit);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Gpu::Use(const Shader& shader, Vec2 pictureSize) {
+    programs.try_emplace(&shader, shader).first->second.Use(pictureSize);
+}
+
+void Gpu::Cover(GLuint texture, const Material& material) {
+    const auto corner = [](float x, float y) { return Vertex{{x, y}, {x, y}, Vec4(1)}; };
+    const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    Upload(corners, kQuad);
+    Apply(material, Vec2(1));
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawElements(GL_TRIANGLES, std::size(kQuad), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+}
+
+}  // namespace zv

@@ -1,0 +1,59 @@
+#include "engine/render/gl/Program.h"
+
+#include <array>
+
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
+namespace zv {
+namespace {
+
+using Message = std::array<char, 2048>;
+
+void Attach(GLuint program, GLenum stage, const std::string& source, std::string_view file) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lives on while it is attached.
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    Message message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    throw AssetError(fmt::format("assets/shaders/{}: {}", file, message.data()));
+}
+
+void Link(GLuint program, std::string_view file) {
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    Message message{};
+    glGetProgramInfoLog(program, message.size(), nullptr, message.data());
+    throw AssetError(fmt::format("assets/shaders/{}: {}", file, message.data()));
+}
+
+}  // namespace
+
+Program::Program(const Shader& shader) : name(glCreateProgram()) {
+    const std::string file = shader.name + ".frag";
+    Attach(name, GL_VERTEX_SHADER, ReadAsset(AssetPath("shaders/common.vert")), "common.vert");
+    Attach(name, GL_FRAGMENT_SHADER, ReadAsset(AssetPath("shaders/common.glsl")) + "#line 1\n" + shader.fragmentSource,
+           file);
+    Link(name, file);
+
+    pixelToClip = glGetUniformLocation(name, "pixelToClip");
+    for (const Shader::Property& property : shader.properties) {
+        properties.push_back(glGetUniformLocation(name, property.name.c_str()));
+    }
+}
+
+void Program::Use(Vec2 pictureSize) const {
+    glUseProgram(name);
+    glUniform2f(pixelToClip, 2 / pictureSize.x, 2 / pictureSize.y);
+}
+
+}  // namespace zv

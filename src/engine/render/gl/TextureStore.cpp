@@ -1,0 +1,131 @@
+#include "engine/render/gl/TextureStore.h"
+
+namespace zv {
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr std::size_t kBudget = 112 * kMegabyte;      // Beyond this, whatever was drawn longest ago goes.
+constexpr std::size_t kAheadBudget = 88 * kMegabyte;  // Leaves room for a page, so that loading ahead evicts nothing.
+constexpr std::size_t kSmall = 2 * kMegabyte;         // Not worth decoding again after a scene change.
+
+// In pixels to a texel.
+constexpr float kLargestHalved = 0.53f;  // Up to here the shaders never read the full-size level.
+constexpr float kVisiblyBlurred = 0.7f;  // Up to here the halved copy will do while the full one is on its way.
+
+}  // namespace
+
+void AllocateTexture(glm::ivec2 size, Filter filter, int levels) {
+    for (int level = 0; level < levels; ++level) {
+        const glm::ivec2 reduced = glm::max(size >> level, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, reduced.x, reduced.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
+    ++frame;
+    const bool roomToSpare = Bytes() <= kBudget;
+    for (const TextureUse& use : uses) {
+        if (Holds(*use.texture) && (use.shown || roomToSpare)) copies.at(use.texture->Id()).lastUse = frame;
+    }
+    Release(newScene);
+    Prepare(uses);
+    LoadAhead(uses);
+}
+
+void TextureStore::Prepare(std::span<const TextureUse> uses) {
+    for (const TextureUse& use : uses) {
+        if (use.shown) Request(use);
+    }
+}
+
+GLuint TextureStore::Bind(const TexturePtr& texture) {
+    Copy& copy = copies[texture->Id()];
+    copy.source = texture;
+    copy.lastUse = frame;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.revision == texture->Revision()) return copy.name;
+
+    if (texture->Drawing()) {
+        AllocateTexture(texture->Size(), Filter::Exact);
+        copy.bytes = sizeof(Color32) * texture->Width() * texture->Height();
+    } else {
+        Store(TakeUpload(*texture, copy), texture->GetFilter(), copy);
+    }
+    copy.revision = texture->Revision();
+    return copy.name;
+}
+
+std::size_t TextureStore::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, copy] : copies) bytes += copy.bytes;
+    return bytes;
+}
+
+void TextureStore::Request(const TextureUse& use) {
+    const Texture& texture = *use.texture;
+    if (texture.File().empty()) return;
+    if (const auto held = copies.find(texture.Id()); held != copies.end()) {
+        if (!held->second.halved || use.scale <= kLargestHalved) return;
+        if (use.shown && use.scale > kVisiblyBlurred) copies.erase(held);
+    }
+    Decoding& decoding = decodings[texture.Id()];
+    if (!decoding.texture) decoding = {use.texture, std::async(std::launch::async, Texture::Decode, texture.File())};
+    decoding.scale = std::max(decoding.scale, use.scale);
+}
+
+// One file at a time, so that it takes little from the frames being drawn meanwhile.
+void TextureStore::LoadAhead(std::span<const TextureUse> uses) {
+    const auto ready = std::ranges::find_if(decodings, [](const auto& entry) {
+        return entry.second.upload.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready != decodings.end()) {
+        copies.erase(ready->first);
+        Bind(TexturePtr(ready->second.texture));
+    }
+    if (Bytes() > kAheadBudget) return;
+    for (const TextureUse& use : uses) {
+        if (decodings.empty()) Request(use);
+    }
+}
+
+void TextureStore::Release(bool newScene) {
+    std::erase_if(copies, [&](const auto& entry) {
+        const Copy& copy = entry.second;
+        return copy.source.expired() || (newScene && copy.lastUse < frame && copy.bytes > kSmall);
+    });
+    while (Bytes() > kBudget) {
+        const auto oldest =
+            std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastUse; });
+        if (oldest->second.lastUse == frame) break;
+        copies.erase(oldest);
+    }
+}
+
+Texture::Upload TextureStore::TakeUpload(Texture& texture, Copy& copy) {
+    auto decoding = decodings.extract(texture.Id());
+    if (!decoding) return texture.TakeUpload(copy.revision);
+    Texture::Upload upload = decoding.mapped().upload.get();
+    copy.halved = decoding.mapped().scale <= kLargestHalved && upload.levels.size() > 1;
+    if (copy.halved) upload.levels.erase(upload.levels.begin());
+    return upload;
+}
+
+void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& copy) {
+    const std::vector<Bitmap>& levels = upload.levels;
+    if (!upload.firstRow) {
+        AllocateTexture({levels[0].width, levels[0].height}, filter, static_cast<int>(levels.size()));
+        copy.bytes = 0;
+        for (const Bitmap& level : levels) copy.bytes += sizeof(Color32) * level.pixels.size();
+    }
+    for (GLint index = 0; const Bitmap& level : levels) {
+        glTexSubImage2D(GL_TEXTURE_2D, index++, 0, upload.firstRow.value_or(0), level.width, level.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,216 @@
+// Real pictures, drawn off screen and read back.
+#include "engine/render/Renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+#include "support/EngineTest.h"
+
+namespace zv {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+MATCHER_P(Is, color, "") {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 6; };
+    return near(arg.r, color.r) && near(arg.g, color.g) && near(arg.b, color.b);
+}
+
+// One texel wide for each colour.
+Bitmap Stripes(std::vector<Color32> colors) {
+    Bitmap picture(static_cast<int>(colors.size()), 1);
+    picture.pixels = std::move(colors);
+    return picture;
+}
+
+SpritePtr StripedSprite(std::vector<Color32> colors) {
+    return Sprite::Create(Texture::Create(Stripes(std::move(colors)), Filter::Point));
+}
+
+struct Sketch : Drawable {
+    void Draw(Painter& painter) override { draw(painter); }
+    bool IsOverlay() const override { return true; }
+    std::function<void(Painter&)> draw;
+};
+
+// A world unit is a pixel, and the origin is in the middle of the screen.
+class Rendering : public EngineTest {
+protected:
+    static constexpr int kSide = 200;
+
+    Rendering() { runtime->SetScreenSize(Vec2(kSide)); }
+
+    SpriteRenderer& Show(std::vector<Color32> stripes, const std::string& attributes) {
+        SpriteRenderer& shown = *Build("<sprite " + attributes + "/>").Get<SpriteRenderer>();
+        shown.sprite = StripedSprite(std::move(stripes));
+        return shown;
+    }
+
+    void Overlay(std::function<void(Painter&)> draw) {
+        Build("<node position='100 100'/>").Add<Sketch>().draw = std::move(draw);
+    }
+
+    Color32 At(int x, int y) {
+        renderer.Draw();
+        return renderer.ReadPixels().At(kSide / 2 + x, kSide / 2 + y);
+    }
+
+    // Counted across the row through the origin.
+    int PixelsWhere(const std::function<bool(Color32)>& holds) {
+        renderer.Draw();
+        const Bitmap picture = renderer.ReadPixels();
+        return static_cast<int>(std::ranges::count_if(std::span(picture.pixels).subspan(kSide * kSide / 2, kSide), holds));
+    }
+
+    Window window{{.width = kSide, .height = kSide, .hidden = true}};
+    Renderer renderer{window};
+    Ref<Camera> camera = Build("<camera size='100'/>").Get<Camera>();
+};
+
+TEST_F(Rendering, StacksByLayerThenOrderThenTree) {
+    SpriteRenderer& red = Show({kRed}, "size='50' layer='car2' order='-5'");
+    SpriteRenderer& green = Show({kGreen}, "size='50' layer='car1' order='9'");
+    EXPECT_THAT(At(0, 0), Is(kRed));
+    red.SetSortingLayer("car1");
+    EXPECT_THAT(At(0, 0), Is(kGreen));
+    red.sortingOrder = green.sortingOrder;
+    red.GetNode().SetAsLastSibling();
+    EXPECT_THAT(At(0, 0), Is(kRed));
+    red.SetEnabled(false);
+    EXPECT_THAT(At(0, 0), Is(kGreen));
+}
+
+TEST_F(Rendering, MirrorsBlendsAndAdds) {
+    Show({kRed, kBlue}, "size='100' scale='-1 1'");
+    Show({kGreen}, "size='100 20' y='30' alpha='0.5'");
+    Show({kGreen}, "size='100 20' y='-30' additive='true'");
+    EXPECT_THAT(At(-25, 0), Is(kBlue));
+    EXPECT_THAT(At(25, 30), Is(Color32{128, 128, 0}));
+    EXPECT_THAT(At(25, -30), Is(Color32{255, 255, 0}));
+}
+
+TEST_F(Rendering, TilesAtTheSpritesOwnSize) {
+    SpriteRenderer& road = Show({kRed, kBlue}, "size='100000 20' fit='tiled'");
+    road.sprite = Sprite::Create(road.sprite->texture, {0, 0, 2, 1}, {0.5f, 0.5f}, 0.05f);
+    EXPECT_THAT((std::vector{At(10, 0), At(30, 0), At(50, 0)}), testing::ElementsAre(Is(kRed), Is(kBlue), Is(kRed)));
+}
+
+TEST_F(Rendering, BatchesAcrossOtherTexturesOnlyWhereNothingOverlaps) {
+    const SpritePtr red = StripedSprite({kRed}), green = StripedSprite({kGreen});
+    for (int i = 0; i < 10; ++i) {
+        SpriteRenderer& body = Show({kWhite}, fmt::format("size='8' x='{}' material='decal'", i * 10));
+        body.sprite = i % 2 ? green : red;
+        body.material->SetFloat("_Light", 1 - i * 0.05f);
+    }
+    EXPECT_THAT(At(80, 0), Is(Color32{153, 0, 0}));
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+
+    Show({kWhite}, "size='8' x='10'").sprite = red;
+    EXPECT_THAT(At(10, 0), Is(kRed));
+}
+
+TEST_F(Rendering, DecalLayersLieOverThePaintAcrossTheSpritesRectangle) {
+    SpriteRenderer& body = Show({kBlack, kBlack, kWhite, kWhite}, "size='120' material='decal'");
+    body.sprite = Sprite::Create(body.sprite->texture, {2, 0, 2, 1});
+    Material& paint = *body.material;
+    paint.SetColor("_Color", Color::blue);
+    paint.SetVector("_Offset", {-1, 0, 0, 0});
+    paint.SetFloat("_ScaleX", 2);
+    paint.SetTexture("_DLayer1", Texture::Create(Stripes({kRed, kRed, {}}), Filter::Point));
+    const TexturePtr top = Texture::Create(3, 1, Filter::Point);
+    paint.SetTexture("_DLayer5", top);
+    const auto expect = [&](Color32 left, Color32 middle, Color32 right) {
+        EXPECT_THAT((std::vector{At(-40, 0), At(0, 0), At(40, 0)}), testing::ElementsAre(Is(left), Is(middle), Is(right)));
+    };
+    expect(kRed, kRed, kBlue);
+    top->SetRegion(1, 0, Stripes({kGreen}));
+    expect(kRed, kGreen, kBlue);
+    paint.SetFloat("_LoadDecal", 0.35f);
+    expect(kRed, kBlue, kBlue);
+    paint.SetFloat("_LoadDecal", -0.1f);
+    expect(kBlue, kBlue, kBlue);
+}
+
+TEST_F(Rendering, ASnapshotKeepsItsMomentAndLeavesOutOverlays) {
+    SpriteRenderer& shown = Show({kRed}, "size='200 100' y='50'");
+    Overlay([](Painter& painter) { painter.DrawBox({-100, -100, 100, 200}, {.fill = Color::green}); });
+    shown.sprite = Sprite::Create(camera->Snapshot(64, 64));
+    shown.GetNode().SetPosition({50, 0, 0});
+    EXPECT_THAT(At(10, 25), Is(kRed));
+    EXPECT_THAT(At(10, -25), Is(kBlack));
+}
+
+TEST_F(Rendering, BlurSoftensTheWorldButNotOverlays) {
+    Show({kRed}, "size='60'");
+    Overlay([](Painter& painter) { painter.DrawBox({60, -20, 20, 40}, {.fill = Color::green}); });
+    const auto partly = [](int channel) { return channel > 10 && channel < 245; };
+    EXPECT_EQ(PixelsWhere([&](Color32 c) { return partly(c.r); }), 0);
+    camera->blur = true;
+    EXPECT_GT(PixelsWhere([&](Color32 c) { return partly(c.r); }), 6);
+    EXPECT_EQ(PixelsWhere([](Color32 c) { return c.g == 255; }), 20);
+}
+
+TEST_F(Rendering, MasksNestAndMayBePictures) {
+    const SpritePtr shape = StripedSprite({{}, kWhite});
+    Overlay([&](Painter& painter) {
+        painter.PushMask({-50, -50, 100, 100}, 50);
+        painter.PushMask(*shape, {-100, -100, 200, 200});
+        painter.DrawBox({-100, -100, 200, 200}, {.fill = Color::red});
+        painter.PopMask();
+        painter.PopMask();
+    });
+    EXPECT_THAT(At(20, 20), Is(kRed));
+    EXPECT_THAT(At(-20, 20), Is(kBlack));
+    EXPECT_THAT(At(45, 45), Is(kBlack));
+}
+
+TEST_F(Rendering, TextAddedLaterReachesTheScreen) {
+    Build("<text text='A' fontSize='3000' y='60'/>");
+    const auto lit = [](Color32 c) { return c.r > 128; };
+    EXPECT_EQ(PixelsWhere(lit), 0);
+    Build("<text text='H' fontSize='8000'/>");
+    EXPECT_GT(PixelsWhere(lit), 10);
+}
+
+TEST_F(Rendering, ATrailFollowsItsNodeAndFadesAway) {
+    Node& streak = Build("<trail time='1' width='10' x='-50'/>");
+    for (int step = 0; step < 10; ++step) {
+        streak.Translate({10, 0, 0});
+        Frames();
+    }
+    EXPECT_GT(At(0, 0).r, 150);
+    EXPECT_THAT(At(-60, 0), Is(kBlack));
+    Run(1.1f);
+    EXPECT_THAT(At(0, 0), Is(kBlack));
+}
+
+TEST_F(Rendering, ASheetIsKeptInNoMoreDetailThanIsSeen) {
+    SpriteRenderer& coin = *Build("<sprite sprite='icons/coin' size='32'/>").Get<SpriteRenderer>();
+    EXPECT_GT(At(0, 0).r, 150);
+    const size_t whileSmall = renderer.TextureBytes();
+    coin.size = Vec2(180);
+    EXPECT_GT(At(0, 0).r, 150);
+    EXPECT_GT(renderer.TextureBytes(), 3 * whileSmall);
+}
+
+TEST_F(Rendering, TextureMemoryStaysBoundedAndIsGivenBack) {
+    constexpr size_t kPage = 2048 * 2048 * 4;
+    std::vector<SpritePtr> pages;
+    SpriteRenderer& shown = Show({kRed}, "size='50'");
+    for (int i = 0; i < 12; ++i) {
+        pages.push_back(Sprite::Create(Texture::Create(2048, 2048, Filter::Exact)));
+        shown.sprite = pages.back();
+        renderer.Draw();
+    }
+    EXPECT_LE(renderer.TextureBytes(), 8 * kPage);
+    pages.clear();
+    renderer.Draw();
+    EXPECT_EQ(renderer.TextureBytes(), kPage);
+}
+
+}  // namespace
+}  // namespace zv
