@@ -5,6 +5,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/EngineSound.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/VisibilityWatcher.h"
 #include "engine/scene/Registry.h"
 
 namespace zv {
@@ -12,6 +18,18 @@ namespace zv {
 void RegisterEngineComponents() {
     Registry::Add<Animator>("Animator");
     Registry::Add<Timeline>("Timeline");
+
+    Registry::Add<Camera>("Camera");
+    Registry::Add<ParticleSystem>("ParticleSystem");
+    Registry::Add<SpriteRenderer>("SpriteRenderer");
+    Registry::Add<TextRenderer>("TextRenderer");
+    Registry::Add<TrailRenderer>("TrailRenderer");
+    Registry::Add<VisibilityWatcher>("VisibilityWatcher");
+    Registry::AddKind("camera", {"Camera"});
+    Registry::AddKind("particles", {"ParticleSystem"});
+    Registry::AddKind("sprite", {"SpriteRenderer"});
+    Registry::AddKind("text", {"TextRenderer"});
+    Registry::AddKind("trail", {"TrailRenderer"});
 
     Registry::Add<Collider>("Collider");
     Registry::Add<SmoothMotion>("SmoothMotion");
