@@ -140,6 +140,19 @@ TEST_F(AudioTest, AnEngineSingsAtItsFiringRate) {
     }
 }
 
+TEST_F(AudioTest, WithoutADeviceOneLineIsLoggedAndSoundsStillEnd) {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", (dataFolder / "no-cards.conf").c_str(), 1);
+    testing::internal::CaptureStderr();
+    Use(Sound::Device);
+    const AudioSource& crash = Source(R"(clip="effects/Crash" playOnAwake="true")");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_TRUE(crash.IsPlaying());
+    Run(1.5f);
+    EXPECT_FALSE(crash.IsPlaying());
+}
+
 TEST_F(AudioTest, AMissingClipStopsTheLoad) {
     EXPECT_THROW(Source(R"(clip="effects/none")"), AssetError);
 }

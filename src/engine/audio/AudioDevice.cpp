@@ -3,9 +3,10 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
@@ -14,15 +15,28 @@
 namespace zv {
 
 namespace {
+
 constexpr auto kFeedEvery = std::chrono::milliseconds(8);
 constexpr size_t kLoopbackBlock = 512;  // Samples mixed between two feeds.
+
+// Each driver that finds no card complains at length on the error stream; the caller says it once, in plain words.
+ALCdevice* OpenQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);  // Our own one line says it when there is no device.
     // The music is mixed for two speakers already; head-related filtering would only colour it.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    auto opened = Open(alcOpenDevice(nullptr), attributes);
+    auto opened = Open(OpenQuietly(), attributes);
     if (!opened) return nullptr;
     opened->feeder = std::jthread([self = opened.get()](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
