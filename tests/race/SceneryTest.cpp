@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "core/state/GameData.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "race/ParallaxScrolling.h"
+#include "support/EngineTest.h"
+
+namespace zv {
+namespace {
+
+class SceneryTest : public EngineTest {
+protected:
+    static constexpr int kFramesToFill = 5;
+
+    SceneryTest() {
+        camera = Build(R"(<camera size="7.2" y="-1.57"/>)").Get<Camera>();
+        ParallaxScrolling::FinishLinePlaced.Add(&*camera, [this](float x) { finishX = x; });
+    }
+
+    Map& Open(MapNames name, float miles) {
+        if (scenery) scenery->DestroyNow();
+        finishX.reset();
+        camera->GetNode().SetPosition({0, -1.57f, 0});
+        scenery = &LoadPrefab("maps/scenery")->Instantiate();
+        ParallaxScrolling::map = maps.Get(name);
+        ParallaxScrolling::miles = miles;
+        GameData::UpdateLayers();
+        ParallaxScrolling::map->FindTrackPositons();
+        Frames(kFramesToFill);
+        return *ParallaxScrolling::map;
+    }
+
+    void MoveCamera(float step) {
+        camera->GetNode().Translate({step, 0, 0});
+        for (const auto& scroller : scenery->GetAllInChildren<ParallaxScrolling>()) scroller->UpdatePosition(step);
+    }
+
+    // The first repeating picture that does not reach across the view without a break; empty when all do.
+    std::string FirstGap() const {
+        const Rect view = camera->View();
+        for (const Map::Layers& group : ParallaxScrolling::map->layers) {
+            for (const Map::Layer& piece : group.indLayer) {
+                float reached = view.x;
+                for (const Ref<Node>& copy : piece.ingame) {
+                    const Rect box = copy->GetInChildren<SpriteRenderer>()->Bounds();
+                    if (box.x < reached) reached = std::max(reached, box.Max().x);
+                }
+                if (piece.isloop && reached < view.Max().x) return piece.sprite->name;
+            }
+        }
+        return "";
+    }
+
+    Dictionary2<MapNames, MapPtr> maps = LoadMaps();
+    Ref<Camera> camera;
+    Ref<Node> scenery;
+    std::optional<float> finishX;
+};
+
+TEST_F(SceneryTest, AMileScrollsWithoutGapsUnderAFixedSkyAndReusesItsPieces) {
+    constexpr float kStep = 4;  // About 390 km/h.
+    const Map& map = Open(MapNames::DuskMap, 1);
+    const Ref<Node> sky = map.layers.front().indLayer.front().ingame.front();
+    const float skyOnScreen = sky->Position().x;
+    camera->orthographicSize = 13;
+    const auto cameraX = [&] { return camera->GetNode().Position().x; };
+
+    while (cameraX() < *finishX) {
+        MoveCamera(kStep);
+        ASSERT_EQ(FirstGap(), "") << "at " << cameraX();
+        Frames();
+    }
+    EXPECT_NEAR(sky->Position().x - cameraX(), skyOnScreen, 0.01f);
+    EXPECT_LT(scenery->GetAllInChildren<SpriteRenderer>().size(), 60u);
+
+    MoveCamera(-300);
+    Frames(30);
+    EXPECT_EQ(FirstGap(), "") << "after a jump back";
+}
+
+TEST_F(SceneryTest, TheFinishStandsAtAWholeNumberOfPieces) {
+    for (const auto& [miles, x] : {std::pair{0.25f, 880.0f}, {0.5f, 1760.0f}, {1.0f, 3540.0f}, {0.0f, 0.0f}}) {
+        Open(MapNames::DuskMap, miles);
+        EXPECT_NEAR(finishX.value(), x, 0.01f) << miles;
+    }
+}
+
+TEST_F(SceneryTest, EveryMapHasLanesOnItsRoadAndOnlyDragMapsAFinishAcrossThem) {
+    using enum MapNames;
+    for (const MapNames name : maps.GetKeys()) {
+        SCOPED_TRACE(ToString(name));
+        Map& map = Open(name, 0.25f);
+        EXPECT_EQ(FirstGap(), "");
+
+        const std::vector<float> lanes = map.trackPositions;
+        map.FindTrackPositons();
+        EXPECT_EQ(map.trackPositions, lanes) << "a second race adds lanes";
+        ASSERT_GE(lanes.size(), 2u);
+        for (std::size_t i = 1; i < lanes.size(); ++i) EXPECT_GE(lanes[i - 1] - lanes[i], 1.8f);
+
+        const float roadEdge = LoadSprite("maps/" + std::string(ToString(name)) + "/road")->Bounds().Max().y;
+        EXPECT_NEAR(roadEdge - lanes.front(), 1.1f, 0.05f) << "the markers do not match the drawing";
+
+        const bool isDrag = name == DuskMap || name == DuskMapDay || name == DuskMapNight || name == OnlineDragMap;
+        ASSERT_EQ(finishX.has_value(), isDrag);
+        if (!isDrag) continue;
+        for (const float lane : lanes) {
+            const Physics::Hit hit = Physics::Raycast({0, lane}, {1, 0}, 1000);
+            EXPECT_TRUE(hit && hit.collider->GetNode().tag == "FinishLine");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv
