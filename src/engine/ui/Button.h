@@ -31,6 +31,8 @@ public:
     void Arrange() override;
 
 private:
+    void OnEnable() override;
+
     Event<> wiredClick, wiredPress, wiredRelease;
     int holders = 0;
     float pressedScale = 0.94f;

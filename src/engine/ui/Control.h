@@ -13,8 +13,8 @@ public:
 
     bool Interactable() const { return interactable; }  // Its own setting.
     void SetInteractable(bool value) { interactable = value; }
-    bool IsUsable() const;  // Active, enabled and interactable, and so are the groups above it.
-    float Dimming() const { return interactable ? 1 : disabledAlpha; }
+    bool IsUsable() const override;  // Active, enabled and interactable, and so are the groups above it.
+    float Dimming() const override { return interactable ? 1 : disabledAlpha; }
 
     bool TakesPresses() const override { return true; }
     virtual const char* KindName() const = 0;

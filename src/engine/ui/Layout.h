@@ -35,7 +35,9 @@ protected:
 private:
     struct Slot {
         RectTransform* item;
-        Vec2 size;
+        Vec2 size;  // With its margin.
+        float share = 0;      // Of the spare room.
+        bool yields = false;  // When there is too little.
     };
     std::vector<Slot> Slots(float width, std::optional<float> height) const;
     void FitAlong(std::vector<Slot>& slots, std::optional<float> room) const;

@@ -21,6 +21,8 @@ struct Insets {
 };
 void ReadValue(const Value& value, Insets& out);  // "all", "sides top-and-bottom" or "left top right bottom".
 
+Vec2 ReadAlignment(const Value& value);  // "top-left", "center", ... or "x y", as fractions from the bottom-left.
+
 // The node's local position is its offset from the place that anchors, or a layout, give it.
 class RectTransform : public Component {
 public:
@@ -70,18 +72,27 @@ public:
     std::optional<float> WantedLength(Axis axis, float width) const;  // The length set, else that of the content.
     void Assign(const Rect& area);  // In the parent's units; holds until the next layout pass.
     void LayOut();                  // This rectangle and the active ones below it.
-    const std::vector<Ref<Widget>>& Widgets() const;
+    bool IsCanvas() const;
+    // Visits the node's enabled widgets.
+    template <class F>
+    void EachWidget(F&& visit) const {
+        NoteComponents();
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            if (Widget* widget = widgets[i].Get(); widget && widget->Enabled()) visit(*widget);
+        }
+    }
     float feedbackScale = 1;  // Of the picture only, about the centre; touches still use the whole rectangle.
 
 private:
     void OnEnable() override { Place(); }
     void ReadAnchor(const Value& value);
     bool Stretches(Axis axis) const { return anchorMin[axis] != anchorMax[axis]; }
-    bool IsAssigned() const { return assignedBy && assignedBy == GetNode().Parent(); }
+    bool IsAssigned() const { return !free && assignedBy && assignedBy == GetNode().Parent(); }
     Rect ParentRect() const;
     Vec2 SizeWithin(Vec2 parentSize) const;
     Vec2 OriginWithin(const Rect& parent) const;
     void Place();
+    void NoteComponents() const;
     void LayOutWithin(const Rect& parent);
     static void LayOutChildren(const Node& node, const Rect& area);
 
@@ -96,6 +107,7 @@ private:
 
     mutable std::vector<Ref<Widget>> widgets;
     mutable std::size_t componentsSeen = 0;
+    mutable bool isCanvas = false;
 };
 
 }  // namespace zv

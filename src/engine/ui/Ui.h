@@ -1,4 +1,4 @@
-// The UI as a whole: what is under a finger, laying out and drawing.
+// The UI as a whole: what is under a finger, and laying out.
 #pragma once
 
 #include <string>
@@ -9,7 +9,6 @@
 namespace zv {
 
 class Node;
-class Painter;
 
 namespace Ui {
 
@@ -21,7 +20,6 @@ inline bool IsPointerOverUi(Vec2 screen) {
 
 // Runs at the end of every frame and after a scene load; call it to read sizes or positions right after a change.
 void LayOut();
-void DrawOverlays(Painter& painter);  // The overlay canvases, in screen pixels.
 
 // Raised with a control's `sound` when a player uses it.
 Event<const std::string&>& SoundRequested();

@@ -12,6 +12,10 @@ class RectTransform;
 
 enum Axis { kHorizontal, kVertical };  // Indexes a `Vec2`.
 
+inline Axis MainAxis(Vec2 direction) {
+    return std::abs(direction.x) > std::abs(direction.y) ? kHorizontal : kVertical;
+}
+
 // One finger, the mouse, or a key standing in for a finger. Positions are screen pixels from the bottom-left.
 struct Pointer {
     int finger = 0;
@@ -27,12 +31,15 @@ public:
     virtual void Draw(Painter&, float /*opacity*/) {}
     virtual void DrawOver(Painter&, float /*opacity*/) {}
 
+    virtual float Dimming() const { return 1; }  // Scales the opacity of the node and all below it.
+
     // The room that the content wants along an axis. Heights are asked for once the width is known.
     virtual std::optional<float> ContentSize(Axis, float /*width*/) { return {}; }
     virtual void Arrange() {}  // Places the children, in every layout pass.
 
     // A touch goes to the nearest node, from the one hit upwards, with a widget that takes presses. A drag goes to the
     // nearest that takes its direction, and ends the press of any other node without a click.
+    virtual bool IsUsable() const { return IsActiveAndEnabled(); }  // Otherwise it swallows touches unanswered.
     virtual bool TakesPresses() const { return false; }
     virtual bool TakesDrag(Vec2 /*direction*/) const { return false; }
     virtual void OnPointerDown(const Pointer&) {}
