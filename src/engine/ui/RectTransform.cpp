@@ -86,6 +86,11 @@ void RectTransform::Bind(Binder& bind) {
         bind.Property<float>(
             name, [&length] { return length.value_or(0); }, [&length](float value) { length = value; });
     }
+    bind.Custom("autoSize", [this](const Value& value) {
+        const int choice = ReadChoice(value, {"width", "height", "both"});
+        if (choice != kVertical) lengths[kHorizontal].reset();
+        if (choice != kHorizontal) lengths[kVertical].reset();
+    });
     bind.Field("alpha", alpha);
     bind.Field("blocks", blocks);
     bind.Field("mask", mask);
