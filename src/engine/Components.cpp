@@ -12,10 +12,13 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/VisibilityWatcher.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Ui.h"
 
 namespace zv {
 
 void RegisterEngineComponents() {
+    Ui::RegisterComponents();
+
     Registry::Add<Animator>("Animator");
     Registry::Add<Timeline>("Timeline");
 

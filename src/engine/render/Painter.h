@@ -58,6 +58,7 @@ public:
 
     // All shapes and masks are given in local units, which this maps to the world.
     void SetTransform(const Affine& localToWorld) { toPixel = view * localToWorld; }
+    void ApplyTransform(const Affine& inner) { toPixel = toPixel * inner; }
     const Affine& LocalToPixel() const { return toPixel; }
     float PixelsPerUnit() const;             // Screen pixels per local unit.
     bool IsVisible(const Rect& area) const;  // False when surely off screen or masked away.

@@ -121,7 +121,12 @@ Vec3 Node::Position() const {
 }
 
 void Node::SetPosition(Vec3 value) {
-    SetLocalPosition(Parent() ? Vec3(parent->ToWorld().Inverse().Point(Vec2(value)), value.z) : value);
+    const Vec2 inParent = Parent() ? parent->ToWorld().Inverse().Point(Vec2(value)) : Vec2(value);
+    SetLocalPosition({inParent - layoutOffset, value.z});
+}
+
+void Node::SetLayoutOffset(Vec2 value) {
+    if (std::exchange(layoutOffset, value) != value) MarkWorldStale();
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
@@ -194,7 +199,7 @@ void Node::MarkWorldStale() {
 }
 
 void Node::UpdateWorld() const {
-    const Affine local = Affine::From(Vec2(position), rotation, Vec2(scale));
+    const Affine local = Affine::From(layoutOffset + Vec2(position), rotation, Vec2(scale));
     toWorld = parent ? parent->ToWorld() * local : local;
     worldStale = false;
 }

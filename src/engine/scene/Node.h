@@ -60,6 +60,7 @@ public:
     void SetLocalPosition(Vec3 value);
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec3 value);
+    void SetLayoutOffset(Vec2 value);  // Where, in the parent, the local position counts from; the UI sets it.
     Vec3 Position() const;
     void SetPosition(Vec3 value);
     void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
@@ -138,6 +139,7 @@ private:
     std::vector<Node*> children;  // The `World` owns every node.
     std::vector<std::unique_ptr<Component>> components;
     Vec3 position{0}, scale{1};
+    Vec2 layoutOffset{0};
     float rotation = 0;
     mutable Affine toWorld;
     mutable bool worldStale = true;

@@ -221,7 +221,11 @@ private:
         for (Element& child : element.children) {
             if (child.IsComponent() && child.Find("use")) {
                 std::string type = child.tag;
-                child = UseFile("animators", std::move(child));
+                // An animator file may itself use another.
+                for (int uses = 0; child.Find("use"); ++uses) {
+                    if (uses > kDeepestNesting) child.source.Fail("use: this animator seems to use itself");
+                    child = UseFile("animators", std::move(child));
+                }
                 child.tag = std::move(type);
             } else if (child.IsNode()) {
                 Finish(child);

@@ -76,7 +76,7 @@ void Image::Draw(Painter& painter, float opacity) {
     if (!painter.IsVisible(Grown(area, box.shadow + std::abs(skew)))) return;
     if (skew != 0) {
         const float lean = std::tan(skew * kDeg2Rad);
-        painter.Transform(Affine{{1, 0}, {lean, 1}, {-lean * area.Center().y, 0}});
+        painter.ApplyTransform({{1, 0}, {lean, 1}, {-lean * area.Center().y, 0}});
     }
 
     if (box.ring > 0) {
