@@ -204,7 +204,8 @@ TEST_F(UiTest, SlidersClampAndNotifyOnlyOnChange) {
 }
 
 TEST_F(UiTest, DraggingAListScrollsItWithoutClicking) {
-    Show(R"(<scroll name="List" size="300"><column><repeat count="30"><button name="B${i}"/></repeat></column></scroll>)");
+    Show(
+        R"(<scroll name="List" size="300"><column><repeat count="30"><button name="B${i}"/></repeat></column></scroll>)");
     ScrollView& list = The<ScrollView>("List");
     Listen("B2");
     Vec2 finger = Center("B2");
@@ -259,7 +260,8 @@ TEST_F(UiTest, ThePickerReportsEveryChangeAndTheChoice) {
     ColorPicker& picker = The<ColorPicker>("ColorPicker");
     Color previewed, chosen;
     const auto open = [&] {
-        picker.Open(Color::blue, "Body", [&](Color color) { previewed = color; }, [&](Color color) { chosen = color; });
+        picker.Open(
+            Color::blue, "Body", [&](Color color) { previewed = color; }, [&](Color color) { chosen = color; });
         Frames();
         TapAt(Center("Shades"));
     };

@@ -56,7 +56,8 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
 }
 
 Node& Node::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("'{}' has no child {}", PathName(), index));
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(fmt::format("'{}' has no child {}", PathName(), index));
     return *children[index];
 }
 

@@ -30,7 +30,7 @@ public:
     bool IsPersistent() const;
 
     // Tree. The order of siblings is their drawing order.
-    Node* Parent() const;  // Null at the top of the scene.
+    Node* Parent() const;                   // Null at the top of the scene.
     Node* Above() const { return parent; }  // The same, but the top of the scene gives `Scenes::Root()`.
     void SetParent(Node* newParent, bool keepWorldPosition = false);
     const std::vector<Node*>& Children() const { return children; }  // Copy it before changing the tree in a loop.

@@ -21,7 +21,8 @@ void Drop(Element& element, std::string_view attributeName) {
 
 template <class T>
 T Read(const Element& element, std::string_view name, T value) {
-    if (const Attribute* attribute = element.Find(name)) ReadValue({attribute->name, attribute->text, attribute->source}, value);
+    if (const Attribute* attribute = element.Find(name))
+        ReadValue({attribute->name, attribute->text, attribute->source}, value);
     return value;
 }
 
@@ -211,7 +212,8 @@ private:
         }
 
         element = {layers.front().tag, {}, {}, layers.front().source};
-        for (std::size_t i = layers.size(); i-- > 0;) Merge(element, std::move(layers[i]), i > 0 ? Slot::KeepOpen : Slot::Close);
+        for (std::size_t i = layers.size(); i-- > 0;)
+            Merge(element, std::move(layers[i]), i > 0 ? Slot::KeepOpen : Slot::Close);
     }
 
     void Finish(Element& element) {

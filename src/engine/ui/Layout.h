@@ -35,7 +35,7 @@ protected:
 private:
     struct Slot {
         RectTransform* item;
-        Vec2 size;  // With its margin.
+        Vec2 size;            // With its margin.
         float share = 0;      // Of the spare room.
         bool yields = false;  // When there is too little.
     };
@@ -64,7 +64,7 @@ public:
     std::optional<float> ContentSize(Axis axis, float width) override;
     void Arrange() override;
 
-    Vec2 cell{100};  // A width of 0 shares the grid's width among its `columns`.
+    Vec2 cell{100};   // A width of 0 shares the grid's width among its `columns`.
     int columns = 0;  // 0: as many as fit.
 
 private:

@@ -12,22 +12,14 @@ struct NamedAnchor {
 };
 
 const NamedAnchor kNamedAnchors[] = {
-    {"center", {0.5f, 0.5f, 0.5f, 0.5f}},
-    {"top", {0.5f, 1, 0.5f, 1}},
-    {"bottom", {0.5f, 0, 0.5f, 0}},
-    {"left", {0, 0.5f, 0, 0.5f}},
-    {"right", {1, 0.5f, 1, 0.5f}},
-    {"top-left", {0, 1, 0, 1}},
-    {"top-right", {1, 1, 1, 1}},
-    {"bottom-left", {0, 0, 0, 0}},
-    {"bottom-right", {1, 0, 1, 0}},
-    {"fill", {0, 0, 1, 1}},
-    {"top-fill", {0, 1, 1, 1}},
-    {"bottom-fill", {0, 0, 1, 0}},
-    {"left-fill", {0, 0, 0, 1}},
-    {"right-fill", {1, 0, 1, 1}},
-    {"h-fill", {0, 0.5f, 1, 0.5f}},
-    {"v-fill", {0.5f, 0, 0.5f, 1}},
+    {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"top", {0.5f, 1, 0.5f, 1}},
+    {"bottom", {0.5f, 0, 0.5f, 0}},       {"left", {0, 0.5f, 0, 0.5f}},
+    {"right", {1, 0.5f, 1, 0.5f}},        {"top-left", {0, 1, 0, 1}},
+    {"top-right", {1, 1, 1, 1}},          {"bottom-left", {0, 0, 0, 0}},
+    {"bottom-right", {1, 0, 1, 0}},       {"fill", {0, 0, 1, 1}},
+    {"top-fill", {0, 1, 1, 1}},           {"bottom-fill", {0, 0, 1, 0}},
+    {"left-fill", {0, 0, 0, 1}},          {"right-fill", {1, 0, 1, 1}},
+    {"h-fill", {0, 0.5f, 1, 0.5f}},       {"v-fill", {0.5f, 0, 0.5f, 1}},
 };
 
 Vec4 ReadAnchors(const Value& value) {
@@ -80,7 +72,9 @@ void RectTransform::Bind(Binder& bind) {
     bind.Field("margin", margin);
     bind.Property<Vec2>(
         "size", [this] { return Vec2(lengths[0].value_or(0), lengths[1].value_or(0)); },
-        [this](Vec2 size) { lengths = {size.x, size.y}; });
+        [this](Vec2 size) {
+            lengths = {size.x, size.y};
+        });
     for (const auto& [name, axis] : {std::pair{"width", kHorizontal}, std::pair{"height", kVertical}}) {
         std::optional<float>& length = lengths[axis];
         bind.Property<float>(

@@ -45,7 +45,8 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 value);
-    // The lower-left corner from the lower-left anchor, and the upper-right from the upper-right. Each leaves the other.
+    // The lower-left corner from the lower-left anchor, and the upper-right from the upper-right. Each leaves the
+    // other.
     Vec2 OffsetMin() const;
     Vec2 OffsetMax() const;
     void SetOffsetMin(Vec2 value) { SetOffsets(value, OffsetMax()); }

@@ -8,13 +8,13 @@
 namespace zv {
 namespace {
 
-constexpr float kFriction = 4;          // The speed falls by this power of e each second.
-constexpr float kSpring = 14;           // Likewise the distance beyond an end.
-constexpr float kSpeedSmoothing = 20;   // How quickly the fling speed follows the finger.
-constexpr float kOverdrag = 0.35f;      // The share of a drag that counts beyond an end.
-constexpr float kRestSpeed = 8;         // Units a second.
+constexpr float kFriction = 4;         // The speed falls by this power of e each second.
+constexpr float kSpring = 14;          // Likewise the distance beyond an end.
+constexpr float kSpeedSmoothing = 20;  // How quickly the fling speed follows the finger.
+constexpr float kOverdrag = 0.35f;     // The share of a drag that counts beyond an end.
+constexpr float kRestSpeed = 8;        // Units a second.
 constexpr float kRestDistance = 0.25f;
-constexpr float kWheelStep = 90;        // Units a notch.
+constexpr float kWheelStep = 90;  // Units a notch.
 constexpr float kBarWidth = 5, kBarInset = 3, kShortestBar = 32;
 
 }  // namespace

@@ -66,7 +66,8 @@ void TextInput::OnClick(const Pointer& pointer) {
         Focus();
     } else if (composition.empty()) {
         const RectTransform& line = label->GetRect();
-        const std::size_t index = label->Layout().IndexAt(line.ScreenToLocal(pointer.position) - line.LocalRect().Min());
+        const std::size_t index =
+            label->Layout().IndexAt(line.ScreenToLocal(pointer.position) - line.LocalRect().Min());
         caret = std::min(CharCount(std::string_view(label->Text()).substr(0, index)), CharCount(text));
     }
 }

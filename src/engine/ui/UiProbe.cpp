@@ -55,8 +55,8 @@ std::vector<Item> Visible() {
         const bool isControl = control && control->Enabled() && control->TakesPresses();
         const bool isText = label && label->Enabled() && !label->IsIcon() && !label->Text().empty();
         if (!(isControl || isText) || !IsInView(*rect)) continue;
-        items.push_back({&node, isControl ? control->KindName() : "text", FirstText(node), rect->ScreenRect(),
-                         IsEnabled(node)});
+        items.push_back(
+            {&node, isControl ? control->KindName() : "text", FirstText(node), rect->ScreenRect(), IsEnabled(node)});
     }
     return items;
 }

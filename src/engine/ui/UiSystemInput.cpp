@@ -44,8 +44,7 @@ void UiSystem::OnInput() {
 
 void UiSystem::Handle(const InputEvent& event) {
     switch (event.kind) {
-        case Kind::TouchDown:
-            return TouchDown(event);
+        case Kind::TouchDown: return TouchDown(event);
         case Kind::TouchMove:
             if (fingers.contains(event.finger)) Move(fingers[event.finger], event.position);
             return;
@@ -57,7 +56,8 @@ void UiSystem::Handle(const InputEvent& event) {
             }
             return;
         case Kind::Wheel:
-            NearestWidgets(HitTest(Input::PointerPosition()), [&](Widget& widget) { return widget.OnWheel(event.delta); });
+            NearestWidgets(HitTest(Input::PointerPosition()),
+                           [&](Widget& widget) { return widget.OnWheel(event.delta); });
             return;
         case Kind::KeyUp:
             // Keys are also let go when the window loses the focus, which must not click.
@@ -70,8 +70,7 @@ void UiSystem::Handle(const InputEvent& event) {
             if (IsTyping()) return typingInto->Handle(event);
             if (event.kind == Kind::KeyDown) KeyDown(event.text);
             return;
-        case Kind::Hover:
-            return;
+        case Kind::Hover: return;
     }
 }
 
@@ -131,8 +130,9 @@ void UiSystem::Move(Contact& contact, Vec2 position) {
     if (!contact.dragged) {
         const Vec2 travel = position - pointer.startPosition;
         if (glm::length(travel) < kDragThreshold * Application::ScreenSize().y) return;
-        const std::vector<Ref<Widget>> takers = NearestWidgets(
-            contact.hit.Get(), [travel](const Widget& widget) { return widget.TakesDrag(travel) && widget.IsUsable(); });
+        const std::vector<Ref<Widget>> takers = NearestWidgets(contact.hit.Get(), [travel](const Widget& widget) {
+            return widget.TakesDrag(travel) && widget.IsUsable();
+        });
         if (takers.empty()) return;
         contact.dragged = takers.front();
         const Ref<Widget> pressed = contact.pressed.empty() ? nullptr : contact.pressed.front();
