@@ -206,6 +206,39 @@ TEST_F(ContentTest, LevelsRanksAndNamesAreComplete) {
     EXPECT_THAT(std::set(content.avatarNames.begin(), content.avatarNames.end()), SizeIs(600)) << "namesDataset.txt";
 }
 
+TEST_F(ContentTest, EveryPictureAndPrefabThatIsNamedExists) {
+    std::set<std::string> pictures;
+    std::set<PrefabPtr> prefabs;
+    for (const CarModel model : Collection::carTypeInArray) {
+        const Car& car = Stock(model);
+        pictures.insert({car.body->frontBody.name, car.body->backShadow.name});
+        for (const CarLayout::Marker& marker : Record(model).Positions().markers) pictures.insert(marker.sprite.name);
+        // TODO(CarManagement): also check car.sirenLightPrefab.
+        // TODO(GamePlayManager): also check car.HUD.
+        prefabs.insert({car.carSoundPrefab, car.carHornPrefab, car.carShiftSoundPrefab, car.carBrakeSoundPrefab,
+                        car.carSironSound, car.linechangeSoundPrefab});
+        for (const PartPtr& part : Record(model).GetAllCustParts()) {
+            pictures.insert(part->sprite.name);
+            if (const auto* brake = part->As<Brake>()) pictures.insert(brake->caliper.name);
+            if (const auto* nitrous = part->As<Nos>()) prefabs.insert(nitrous->nosSoundPrefab);
+            if (const auto* turbo = part->As<Turbo>()) prefabs.insert(turbo->turboWissileSound);
+            if (const auto* flames = part->As<FlameThrower>()) prefabs.insert(flames->flameThrowerSoundPrefab);
+        }
+    }
+    for (const RivalPtr& rival : AllRivals()) pictures.insert({rival->personImage.name, rival->rivalImage.name});
+    for (const std::vector<Picture>& list :
+         {content.rankSprites, content.avatarPics, content.mapButtonSprites.GetValues(),
+          content.collection.carCustmizaionSpritePicks.GetValues()}) {
+        for (const Picture& picture : list) pictures.insert(picture.name);
+    }
+    pictures.erase("");
+    prefabs.erase(nullptr);
+
+    for (const std::string& name : pictures) EXPECT_TRUE(FindSprite(name)) << "no sprite " << name;
+    // Building a prefab also finds the clips and sprites that it names.
+    for (const PrefabPtr& prefab : prefabs) EXPECT_NO_THROW(prefab->Inspect()) << prefab->Name();
+}
+
 TEST_F(ContentTest, AMistakeIsReportedWithItsFileLineAndField) {
     struct Case {
         std::string file, right, wrong, named;
