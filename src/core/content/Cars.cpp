@@ -157,8 +157,7 @@ void LoadModel(CarModel model, const Sources& sources, GameContent& content) {
                                       .horsePower = car->topHp,
                                       .priceFactor = fields.Positive("partPrices"),
                                       .paint = car->body->color,
-                                      .factoryRim = CarLayout::Of(model).rim,
-                                      .blowOff = fields.PrefabNamed("blowOff")});
+                                      .factoryRim = CarLayout::Of(model).rim});
     FitFactoryParts(*car, fields, record, sources.parts);
     for (const char* readElsewhere : {"engine", "quarterMile"}) fields.Find(readElsewhere);
     fields.RefuseOthers();

@@ -116,8 +116,6 @@ PartPtr MakePart(const CustPart& design, const PartDesigns::Model& model) {
         engine->MaxRPM += model.maxRpm;
         engine->horsePower = Round(engine->horsePower * model.horsePower);
     }
-    auto* turbo = dynamic_cast<Turbo*>(part.get());
-    if (turbo && turbo->turboWissileSound && model.blowOff) turbo->turboWissileSound = model.blowOff;
     AddNameAsKeywords(*part, model.name);
     return part;
 }

@@ -22,7 +22,6 @@ public:
         float maxRpm = 0, horsePower = 0, priceFactor = 1;
         Color paint;
         int factoryRim = 0;
-        PrefabPtr blowOff;  // When set, it replaces the sound of the turbos that have one.
     };
 
     PartDesigns();
