@@ -1,0 +1,98 @@
+// Plays the game from a script. `restart` quits as a player would and goes on in a new process.
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <span>
+
+#include "Commands.h"
+#include "app/Options.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "engine/time/Time.h"
+
+namespace zv::play {
+namespace {
+
+// The world outside, which a restart leaves as it was.
+struct Outside {
+    double secondsPassed = 0;
+    bool online = true;
+};
+
+bool RunLines(Session& session, std::span<const Line> lines) {
+    for (const Line& line : lines) {
+        try {
+            Words words(line.words);
+            RunCommand(session, words);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "On screen: {}\n{}: {}\n    failed: {}\n", session.Tree(), line.place, line.text, error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RunOnce(const GameOptions& options, std::span<const Line> lines, Outside& outside) {
+    bool passed = false;
+    try {
+        Session session(options);
+        const WallClock::Instant origin = WallClock::Now();
+        Runtime::Current().AdvanceWallClock(outside.secondsPassed);
+        Runtime::Current().SetOnline(outside.online);
+        passed = RunLines(session, lines);
+        outside = {WallClock::SecondsSince(origin), Application::IsOnline()};
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+    return passed && Log::TakeUnhandled().empty();
+}
+
+bool InChildProcess(const std::function<bool()>& run) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) std::exit(run() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "restart");
+    if (WIFSIGNALED(status)) Log::Error("The game died of signal {}", WTERMSIG(status));
+    return status == 0;
+}
+
+bool RunScript(GameOptions options, std::span<const Line> lines) {
+    void* shared = ::mmap(nullptr, sizeof(Outside), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::bad_alloc();
+    Outside& outside = *new (shared) Outside;
+
+    while (true) {
+        const auto restart = std::ranges::find(lines, std::vector<std::string>{"restart"}, &Line::words);
+        if (restart == lines.end()) return RunOnce(options, lines, outside);
+        if (!InChildProcess([&] { return RunOnce(options, {lines.begin(), restart}, outside); })) return false;
+        lines = {restart + 1, lines.end()};
+    }
+}
+
+}  // namespace
+}  // namespace zv::play
+
+int main(int argc, char** argv) {
+    using namespace zv;
+    GameOptions options;
+    std::string script;
+    bool verbose = false;
+    CLI::App command("Plays Zorvane from a script, with no display; docs/play.md lists the commands.", "zorvane-play");
+    AddGameOptions(command, options);
+    command.add_option("script", script, "The script, or - for the standard input")->required();
+    command.add_option("--seed", options.runtime.seed, "Of the game's and the monkey's random numbers");
+    command.add_flag("--verbose", verbose, "Show the game's whole log");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        const TemporaryFolder scratch;
+        if (options.runtime.dataFolder.empty()) options.runtime.dataFolder = scratch.path;
+        if (!verbose) Log::SetConsoleLevel(Log::Level::Warning);
+        AddAssetFolder(FixturesFolder());
+        return play::RunScript(options, play::ReadScript(script)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
