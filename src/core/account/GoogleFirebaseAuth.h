@@ -56,7 +56,7 @@ private:
     Task SignInSilently(Future<bool> result);
     Task SignInToBackend(std::string identityToken);
     void ShowOverlay(bool open);
-    void Announce(std::string outcome);
+    void Conclude(LoginStats outcome, std::string text);
 
     Ref<Animator> animator;
     std::string GoogleWebAPI;  // This game's client identifier at the identity provider.

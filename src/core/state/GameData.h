@@ -111,6 +111,7 @@ public:
     Async<std::optional<GameDataForSaving>> GetDataFromFireBase();
     Async<SyncResult> SyncAfterLogin(std::optional<GameDataForSaving> localData = std::nullopt);
     Async<SyncResult> SyncAfterLoginMenu(GameDataForSaving dataToUse);
+    bool MayBelongTo(const std::string& account) const;  // False for a game loaded from another account's save.
     // Nothing is uploaded while a copy of the result lives.
     [[nodiscard]] std::shared_ptr<void> HoldUploads() const { return cloud.holds; }
 
@@ -125,13 +126,14 @@ private:
         std::shared_ptr<void> holds = std::make_shared<int>();
         std::string cachedAccount;  // Whose copy `cachedCloudData` is.
         std::string progressOwner;  // The account that this game was played under, if any.
+        int uploads = 0;  // Begun so far.
     };
 
     void Awake() override;
     void OnApplicationQuit() override;
     void SetGameData();
     void FocusChangedLog();
-    void ShowMoney(int coins, int diamonds);
+    void ChangeBalances(int coins, int diamonds);
 
     void MarkOwner();
     GameDataForSaving BuildRecord() const;
@@ -141,9 +143,10 @@ private:
     void AdoptMissions(DailyRewardCloudData missions);
 
     bool MayUpload() const;
-    Task Upload(std::string text, std::string account);
-    Task WriteCloudCopy(std::string text, GameDataForSaving record, std::string account);
+    Task Upload(GameDataForSaving record, std::string text);
+    Task WriteCloudCopy(GameDataForSaving record, std::string text, std::string account);
     void RememberCloudCopy(GameDataForSaving record, const std::string& account);
+    void StoreReconciled(const GameDataForSaving& record, const std::string& account, bool upload);
     void SetForeignSaveAside(const std::string& account);
 
     CloudLink cloud;

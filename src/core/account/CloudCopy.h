@@ -1,0 +1,16 @@
+// An account's save in the backend's database.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/save/SaveRecord.h"
+#include "engine/time/Task.h"
+
+namespace zv::CloudCopy {
+
+// Nothing when the account has no save; throws when it cannot be read.
+Async<std::optional<GameDataForSaving>> Read(std::string userId);
+Future<> Write(const std::string& userId, std::string json);
+
+}  // namespace zv::CloudCopy

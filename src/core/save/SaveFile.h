@@ -1,0 +1,34 @@
+// The save on disk. One thread writes, in the order asked, and finishes before anything is read or the game exits.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/save/SaveRecord.h"
+#include "engine/Runtime.h"
+#include "engine/storage/Files.h"
+#include "engine/time/Future.h"
+
+namespace zv {
+
+class SaveFile : public System {
+public:
+    // The file holds the record's ASCII text, each byte as eight binary digits, joined by spaces.
+    static std::string ToBinary(std::string_view bytes);
+    static std::string FromBinary(std::string_view text);  // Throws when a piece is no byte.
+    static std::string ToAscii(std::string_view text);     // "?" for any other character; records escape theirs.
+
+    // Replaces the file whole. A failure is logged and leaves the old one.
+    void Write(Path file, std::string json);
+    // Nothing when there is no file. An unreadable one is logged, set aside, and counts as none.
+    std::optional<GameDataForSaving> Read(const Path& file);
+    // Renames the file out of the way; false, and logged, when that failed.
+    bool SetAside(const Path& file, std::string_view reason);
+    void Delete(const Path& fileOrFolder);
+
+private:
+    WorkQueue writer;
+};
+
+}  // namespace zv
