@@ -1,0 +1,139 @@
+#include "core/account/FireBaseSetup.h"
+
+#include <span>
+#include <tuple>
+
+#include "core/account/CloudCopy.h"
+#include "core/shell/Persistent.h"
+#include "core/state/GameData.h"
+#include "engine/locale/Locale.h"
+#include "engine/scene/Scenes.h"
+#include "services/backend/Backend.h"
+
+namespace zv {
+namespace {
+
+using enum AuthError::Code;
+
+struct Explanation {
+    AuthError::Code code;
+    const char* textKey;
+};
+constexpr Explanation kLoginErrors[]{
+    {InvalidEmail, "account.invalid-email"},       {WrongPassword, "account.wrong-password"},
+    {UserNotFound, "account.not-found"},           {MissingEmail, "account.missing-email"},
+    {MissingPassword, "account.missing-password"},
+};
+constexpr Explanation kRegisterErrors[]{
+    {EmailAlreadyInUse, "account.email-in-use"},
+    {WeakPassword, "account.weak-password"},
+    {MissingEmail, "account.missing-email"},
+    {MissingPassword, "account.missing-password"},
+};
+
+// Nothing when the attempt failed; `failed` then hears of the errors that have an explanation.
+Async<std::optional<Account>> Outcome(Future<Account> attempt, std::span<const Explanation> explanations,
+                                      const Event<const std::string&>& failed) {
+    try {
+        co_return co_await attempt;
+    } catch (const AuthError& error) {
+        for (const auto& [code, textKey] : explanations) {
+            if (code == error.code) failed(Locale::Text(textKey));
+        }
+    } catch (const std::exception& error) {
+        Log::Warn("The e-mail sign-in failed: {}", error.what());
+    }
+    co_return std::nullopt;
+}
+
+bool CloudWins(const GameDataForSaving& local, const GameDataForSaving& cloud) {
+    return std::tie(local.year, local.month, local.day) < std::tie(cloud.year, cloud.month, cloud.day) ||
+           local.xp < cloud.xp;
+}
+
+GameDataForSaving LocalRecord() {
+    GameData& game = *GameData::gameData;
+    return game.savingData ? *game.savingData : game.GetDataForSavingClass();
+}
+
+Accounts& Auth() {
+    return Backend::Current().GetAccounts();
+}
+
+}  // namespace
+
+void FireBaseSetup::Awake() {
+    if (KeepFirst(instance, this)) Auth().StateChanged.Add(this, &FireBaseSetup::AuthStateChanged);
+}
+
+void FireBaseSetup::AuthStateChanged() {
+    if (!Auth().CurrentUser()) status = AccessStatus::loggedout;
+}
+
+void FireBaseSetup::LoginStart(std::string email, std::string password) {
+    StartTask(Login(std::move(email), std::move(password)));
+}
+
+void FireBaseSetup::RegisterStart(std::string nickname, std::string email, std::string password) {
+    StartTask(Register(std::move(nickname), std::move(email), std::move(password)));
+}
+
+Task FireBaseSetup::Login(std::string email, std::string password) {
+    const Future<Account> attempt = Auth().SignInWithEmail(email, password);
+    const std::optional<Account> account = co_await Outcome(attempt, kLoginErrors, FailedLogin);
+    if (!account) co_return;
+    User = account;
+    SuccessLogin();
+    status = AccessStatus::loggedin;
+
+    const bool hasCloudRecord = co_await LoadPlayerData();
+    if (!hasCloudRecord) co_return;
+    const GameDataForSaving local = LocalRecord();
+    if (CloudWins(local, *allGameData)) {
+        GameData::gameData->savingData = allGameData;
+        Scenes::Load(Scenes::ActiveName());
+    } else {
+        allGameData = local;
+        co_await SaveData(local);
+    }
+}
+
+Task FireBaseSetup::Register(std::string nickname, std::string email, std::string password) {
+    const Future<Account> attempt = Auth().Register(email, password);
+    const std::optional<Account> account = co_await Outcome(attempt, kRegisterErrors, FailedRegister);
+    if (!account) co_return;
+    User = account;
+    try {
+        const Future<> named = Auth().SetDisplayName(nickname);
+        co_await named;
+    } catch (const std::exception&) {
+        FailedRegister(Locale::Text("account.name-failed"));
+        co_return;
+    }
+    SuccessRegister();
+    LoginStart(email, password);
+    StartTask(SaveData(LocalRecord()));
+}
+
+Task FireBaseSetup::SaveData(GameDataForSaving record) {
+    const Future<> written = CloudCopy::Write(User.value().userId, record.ToJson());
+    try {
+        co_await written;
+    } catch (const std::exception& error) {
+        Log::Warn("Could not upload the save: {}", error.what());
+    }
+}
+
+Async<bool> FireBaseSetup::LoadPlayerData() {
+    const std::string userId = User.value().userId;
+    try {
+        const std::optional<GameDataForSaving> record = co_await CloudCopy::Read(userId);
+        if (record) allGameData = record;
+        co_return record.has_value();
+    } catch (const std::exception& error) {
+        Log::Warn("Could not read the cloud save: {}", error.what());
+        co_return false;
+    }
+}
+
+}  // namespace zv
