@@ -1,0 +1,30 @@
+// The main thread's share of one save of a full garage.
+#include "Bench.h"
+#include "app/Game.h"
+#include "app/Scenario.h"
+#include "core/state/GameData.h"
+
+namespace zv::bench {
+namespace {
+
+constexpr int kSaves = 50;
+
+void MeasureSaving() {
+    const ScratchFolder folder;
+    Game game({.runtime = {.dataFolder = folder.path}});
+    Scenario::StartServices();
+    Scenario::GivePlayer();
+    Scenario::FillGarage();
+
+    std::vector<double> times;
+    for (int i = 0; i < kSaves; ++i) {
+        times.push_back(Milliseconds([] { GameData::gameData->SaveData(); }));
+        WorkQueue::DrainAll();
+    }
+    Report("save_ms", Percentile(times, 0.5));
+}
+
+const Benchmark kSaving{{"save_ms"}, MeasureSaving};
+
+}  // namespace
+}  // namespace zv::bench

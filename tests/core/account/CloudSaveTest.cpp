@@ -1,0 +1,157 @@
+#include "core/account/CloudCopy.h"
+#include "core/account/DataSelectionPopup.h"
+#include "core/account/GoogleFirebaseAuth.h"
+#include "core/save/SaveFile.h"
+#include "engine/ui/UiProbe.h"
+#include "services/backend/local/LocalBackend.h"
+#include "support/GameTest.h"
+
+namespace zv {
+namespace {
+
+class CloudSaveTest : public GameTest {
+protected:
+    CloudSaveTest() { Scenario::GivePlayer(); }
+
+    static std::string UserId() { return GoogleFirebaseAuth::instance->user->userId; }
+    static void SetProgress(int level, float experience) {
+        Data().progress.xp = level;
+        Data().progress.currentXP = experience;
+    }
+
+    // What another device would have left in the signed-in account.
+    void PutInCloud(int level, float experience) {
+        GameDataForSaving record = *Data().savingData;
+        record.nickname = "Cloud";
+        record.xp = level;
+        record.currentXP = experience;
+        Await(CloudCopy::Write(UserId(), record.ToJson()));
+    }
+    // "name level/experience"
+    std::string InCloud() {
+        Run(0.2f);
+        const auto record = Await(Data().GetDataFromFireBase());
+        return record ? fmt::format("{} {}/{}", record->nickname, record->xp, record->currentXP) : "nothing";
+    }
+    void StartDevice(const Path& folder, const Path& backendFile) {
+        dataFolder = folder;
+        RestartEngine();
+        Backend::Use(std::make_unique<LocalBackend>(backendFile));
+        Scenario::StartServices();
+        Scenario::ContinueGame();
+    }
+};
+
+TEST_F(CloudSaveTest, AGameMovesToASecondDevice) {
+    const Path home = dataFolder, shared = home / "shared.sqlite";
+    StartDevice(home, shared);
+    Scenario::FillGarage();
+    SignIn();
+    const SyncResult first = Await(Data().SyncAfterLogin());
+    EXPECT_FALSE(first.Success || first.CloudDataExists);
+    Data().GiveMoney(123, 0);
+    const std::string played = Data().GetDataForSaving();
+
+    StartDevice(home / "second", shared);  // Quitting uploads once more.
+    SignIn();
+    const SyncResult second = Await(Data().SyncAfterLogin());
+    EXPECT_TRUE(second.Success && second.UsedCloudData);
+    EXPECT_EQ(Data().GetDataForSaving(), played);
+    EXPECT_EQ(Data().LoadDataFromLocal()->ToJson(), played);
+}
+
+TEST_F(CloudSaveTest, AnUploadNeverReplacesMoreProgress) {
+    SignIn();
+    PutInCloud(10, 500);
+    const struct {
+        int level;
+        float experience;
+        const char* cloud;
+    } saves[]{{10, 499, "Cloud 10/500"}, {10, 500, "Tester 10/500"}, {11, 0, "Tester 11/0"}, {9, 900, "Tester 11/0"}};
+    for (const auto& save : saves) {
+        SetProgress(save.level, save.experience);
+        Data().SaveData();
+        EXPECT_EQ(InCloud(), save.cloud);
+    }
+}
+
+TEST_F(CloudSaveTest, NothingIsUploadedWhenTheCloudCopyCannotBeRead) {
+    SignIn();
+    PutInCloud(10, 0);
+    Server().SetConditions({.failing = true});
+    EXPECT_THROW(Await(Data().SyncAfterLogin()), std::runtime_error);
+    Data().SaveData();
+    Server().SetConditions({});
+    EXPECT_EQ(InCloud(), "Cloud 10/0");
+    EXPECT_EQ(Data().LoadDataFromLocal()->nickname, "Tester");
+}
+
+TEST_F(CloudSaveTest, MoreProgressWinsAReconciliationAndTheCloudWinsATie) {
+    SignIn();
+    for (const auto& [experience, winner] : {std::pair{301, "Tester 8/301"}, {300, "Cloud 8/300"}}) {
+        PutInCloud(8, 300);
+        SetProgress(8, static_cast<float>(experience));
+        GameDataForSaving local = Data().GetDataForSavingClass();
+        local.ownerUserId = "GUEST";
+        EXPECT_TRUE(Await(Data().SyncAfterLogin(local)).Success);
+        EXPECT_EQ(InCloud(), winner);
+        EXPECT_EQ(Data().nickname, Await(Data().GetDataFromFireBase())->nickname);
+        EXPECT_EQ(Data().LoadDataFromLocal()->ownerUserId, UserId());
+    }
+}
+
+TEST_F(CloudSaveTest, AnotherAccountsGameNeverWinsAndIsKeptAside) {
+    SignIn("Alex");
+    SetProgress(30, 0);
+    const std::string alexsGame = Data().GetDataForSaving();
+    const auto openAlexsGameAs = [&](const std::string& profile) {
+        Restart();
+        Data().SaveDataToLocal(alexsGame);
+        Scenario::ContinueGame();
+        SignIn(profile);
+    };
+
+    openAlexsGameAs("Kai");
+    PutInCloud(2, 0);
+    Data().SaveData();
+    EXPECT_EQ(InCloud(), "Cloud 2/0");
+    EXPECT_TRUE(Await(Data().SyncAfterLogin()).UsedCloudData);
+    EXPECT_EQ(Data().progress.xp, 2);
+    EXPECT_EQ(Runtime::Get<SaveFile>().Read(Data().SaveFilePath().string() + ".other-account")->xp, 30);
+
+    openAlexsGameAs("Mika");  // An account without a save begins a new game.
+    Await(Data().SyncAfterLogin());
+    EXPECT_EQ(Data().progress.xp, 0);
+    EXPECT_EQ(InCloud(), "Tester 0/0");
+}
+
+TEST_F(CloudSaveTest, ThePlayersChoiceHoldsAndNothingIsUploadedBeforeIt) {
+    const Node& canvas = Build(R"(<canvas><prefab use="core/DataSelectionPopup"/></canvas>)");
+    SignIn();
+    PutInCloud(12, 0);
+    const Future<SyncResult> result = Begin(canvas.GetInChildren<DataSelectionPopup>()->Reconcile());
+    Run(0.5f);
+    EXPECT_TRUE(UiProbe::ShowsText("XP Level : 12"));
+    EXPECT_TRUE(UiProbe::ShowsText("No of cars : 1"));
+    SetProgress(40, 0);
+    Data().SaveData();
+    EXPECT_EQ(InCloud(), "Cloud 12/0");
+
+    Tap("Guest/Keep");
+    EXPECT_TRUE(Await(result).Success);
+    EXPECT_EQ(InCloud(), "Tester 0/0");
+}
+
+TEST_F(CloudSaveTest, SigningOutUploadsTheGameAsAGuests) {
+    SignIn();
+    GoogleFirebaseAuth::instance->SignOut();
+    EXPECT_EQ(InCloud(), "Tester 0/0");
+    EXPECT_EQ(Await(Data().GetDataFromFireBase())->ownerUserId, "GUEST");
+
+    SetProgress(3, 0);
+    Data().SaveData();
+    EXPECT_EQ(InCloud(), "Tester 0/0");
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,58 @@
+#include "support/GameTest.h"
+
+#include "core/account/GoogleFirebaseAuth.h"
+#include "core/shell/GamePlayLog.h"
+#include "engine/base/Text.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiProbe.h"
+#include "services/backend/local/LocalBackend.h"
+
+namespace zv {
+
+GameTest::GameTest() {
+    Scenario::StartServices();
+    Scenario::ContinueGame();
+}
+
+void GameTest::Restart() {
+    RestartEngine();
+    Scenario::StartServices();
+    Scenario::ContinueGame();
+}
+
+LocalBackend& GameTest::Server() {
+    return dynamic_cast<LocalBackend&>(Backend::Current());
+}
+
+void GameTest::Tap(const std::string& path) {
+    const auto touchable = [&] {
+        const Node* node = UiProbe::Find(path);
+        return node && UiProbe::WhyNotTouchable(*node).empty();
+    };
+    ASSERT_TRUE(RunUntil(touchable, 1)) << path << " cannot be touched";
+    TapAt(UiProbe::Center(*UiProbe::Find(path)));
+}
+
+void GameTest::SignIn(const std::string& profile) {
+    const Future<bool> signedIn = GoogleFirebaseAuth::instance->GoogleSignInClick();
+    Tap("Profiles/" + profile);
+    EXPECT_TRUE(Await(signedIn));
+    Run(0.5f);  // The overlay leaves.
+}
+
+std::vector<std::string> GameTest::Toasts() {
+    std::vector<std::string> messages;
+    for (const Ref<Label>& label : GamePlayLog::instance->GetNode().GetAllInChildren<Label>()) {
+        messages.push_back(label->Text());
+    }
+    return messages;
+}
+
+std::vector<std::string> GameTest::AnalyticsEvents() const {
+    WorkQueue::DrainAll();
+    std::vector<std::string> events = Split(ReadFile(dataFolder / LocalBackend::kAnalyticsFile).value_or(""), "\n");
+    for (std::string& line : events) line.erase(0, line.find(' ') + 1);  // The time.
+    return events;
+}
+
+}  // namespace zv
