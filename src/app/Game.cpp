@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "engine/scene/Scenes.h"
+#include "services/backend/local/LocalBackend.h"
 
 namespace zv {
 namespace {
@@ -19,6 +20,7 @@ std::string GameVersion() {
 
 Game::Game(const GameOptions& options) : runtime(WithVersion(options.runtime)) {
     RegisterGameComponents();
+    if (!options.backendFile.empty()) Backend::Use(std::make_unique<LocalBackend>(options.backendFile));
 }
 
 void Game::OpenFirstScene() {
