@@ -25,12 +25,21 @@ LocalBackend& GameTest::Server() {
 }
 
 void GameTest::Tap(const std::string& path) {
-    const auto touchable = [&] {
+    std::optional<Vec2> center;
+    constexpr int kPatienceInFrames = 60;  // It may still be sliding in.
+    const auto settled = [&] {
         const Node* node = UiProbe::Find(path);
-        return node && UiProbe::WhyNotTouchable(*node).empty();
+        if (!node || !UiProbe::WhyNotTouchable(*node).empty()) return false;
+        const Vec2 now = UiProbe::Center(*node);
+        const bool still = center && glm::distance(*center, now) < 1;
+        center = now;
+        return still;
     };
-    ASSERT_TRUE(RunUntil(touchable, 1)) << path << " cannot be touched";
-    TapAt(UiProbe::Center(*UiProbe::Find(path)));
+    for (int frame = 0; !settled(); ++frame) {
+        ASSERT_LT(frame, kPatienceInFrames) << path << " cannot be touched";
+        Frames();
+    }
+    TapAt(*center);
 }
 
 void GameTest::SignIn(const std::string& profile) {
