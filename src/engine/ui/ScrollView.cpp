@@ -15,7 +15,7 @@ constexpr float kOverdrag = 0.35f;     // The share of a drag that counts beyond
 constexpr float kRestSpeed = 8;        // Units a second.
 constexpr float kRestDistance = 0.25f;
 constexpr float kWheelStep = 90;  // Units a notch.
-constexpr float kBarWidth = 5, kBarInset = 3, kShortestBar = 32;
+constexpr float kBarWidth = 5, kBarInset = 3, kBarEndInset = 10, kShortestBar = 32;
 
 }  // namespace
 
@@ -124,9 +124,9 @@ void ScrollView::DrawOver(Painter& painter, float opacity) {
     const float range = Range();
     if (range <= 0 || barColor.a <= 0) return;
     const Rect& view = GetRect().LaidOutRect();
-    const float window = view.Size()[Along()];
-    const float length = std::max(window * window / (window + range), kShortestBar);
-    const float start = view.Min()[Along()] + (window - length) * NormalizedPosition();
+    const float window = view.Size()[Along()], track = window - 2 * kBarEndInset;
+    const float length = std::max(track * window / (window + range), kShortestBar);
+    const float start = view.Min()[Along()] + kBarEndInset + (track - length) * NormalizedPosition();
     const Rect bar = horizontal ? Rect{start, view.y + kBarInset, length, kBarWidth}
                                 : Rect{view.Max().x - kBarInset - kBarWidth, start, kBarWidth, length};
     painter.DrawBox(bar, {.fill = barColor.WithAlpha(barColor.a * opacity), .radius = kBarWidth});
