@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Ui.h"
 
 namespace zv {
 
@@ -66,6 +67,7 @@ void AudioManager::Bind(Binder& bind) {
 void AudioManager::Awake() {
     if (!KeepFirst(audioManager, this)) return;
     backGroundMusic->range = backGroundMusicTemp->range = 0;
+    Ui::SoundRequested().Add(this, &AudioManager::PlayClip);
 }
 
 void AudioManager::Update() {

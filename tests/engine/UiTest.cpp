@@ -149,8 +149,9 @@ TEST_F(UiTest, EachFingerHoldsItsOwnPedal) {
 TEST_F(UiTest, AKeyActsOnlyWhenAFingerCould) {
     Show(R"(<group name="Group"><button name="G" key="w"/></group><panel name="Cover" active="false"/>)");
     Listen("G");
+    Ui::SoundRequested().Add(canvas.Get(), [this] { heard += "(sound)"; });
     Key("w");
-    EXPECT_EQ(Heard(), "+G-G!G");
+    EXPECT_EQ(Heard(), "+G-G(sound)!G");
 
     const std::pair<const char*, std::function<void(bool)>> obstacles[] = {
         {"hidden", [&](bool on) { At("G").SetActive(!on); }},
