@@ -51,6 +51,7 @@ void GoogleFirebaseAuth::Bind(Binder& bind) {
     bind.Field("animator", animator);
     bind.Field("GoogleWebAPI", GoogleWebAPI);
     bind.Field("imageUrl", imageUrl);
+    bind.Action("GoogleSignInClick", this, &GoogleFirebaseAuth::GoogleSignInClick);
 }
 
 void GoogleFirebaseAuth::Awake() {

@@ -11,6 +11,7 @@ void GamePlayLog::Bind(Binder& bind) {
     bind.Field("objPrefab", objPrefab);
     bind.Field("messagePrefab", messagePrefab);
     bind.Field("container", container);
+    bind.Action("LogError", this, &GamePlayLog::LogError);
     bind.Custom("sprites", [this](const Value& list) {
         for (const Value& item : list.Items()) {
             if (!item.element) item.Fail("every icon needs a key");

@@ -21,6 +21,7 @@ void RunAndForget(Event<>& event) {
 
 void LoadingAndUnloading::Bind(Binder& bind) {
     bind.Field("animator", animator);
+    bind.Action("Unload", this, &LoadingAndUnloading::Unload);
     bind.Action("UnloadingAnimationFinsished", this, &LoadingAndUnloading::UnloadingAnimationFinsished);
     bind.Action("LoadingAnimationFinished", this, &LoadingAndUnloading::LoadingAnimationFinished);
     bind.Action("AnimatorDisable", this, &LoadingAndUnloading::AnimatorDisable);

@@ -1,0 +1,87 @@
+// The commands that let a script begin in any scene with any game, and check the game's figures.
+#include "StateCommands.h"
+
+#include "app/Scenario.h"
+#include "core/shell/LoadingAndUnloading.h"
+#include "engine/scene/Scenes.h"
+
+namespace zv::play {
+namespace {
+
+constexpr char kGivenPrefix[] = "given:";
+
+// Before any scene has run, the game continues from the data folder's save.
+GameData& State() {
+    if (!GameData::gameData) {
+        Scenario::StartServices();
+        Scenario::ContinueGame();
+    }
+    return *GameData::gameData;
+}
+
+// A whole number of the game state: `given NAME N` sets it, and `NAME N` is a condition.
+struct Figure {
+    Figure(const std::string& name, int (*get)(const GameData&), void (*set)(GameData&, int)) {
+        Given(name, [set](GameData& game, Words& words) { set(game, words.Int()); });
+        Condition(name, [get](Words& words) { return [get, value = words.Int()] { return get(State()) == value; }; });
+    }
+};
+
+const Figure coins(
+    "coins", [](const GameData& game) { return game.progress.Coins(); },
+    [](GameData& game, int value) { game.progress.SetCoins(game.cointemp = value); });
+const Figure diamonds(
+    "diamonds", [](const GameData& game) { return game.progress.Diamonds(); },
+    [](GameData& game, int value) { game.progress.SetDiamonds(game.diamondtemp = value); });
+const Figure level(
+    "level", [](const GameData& game) { return game.progress.xp; },
+    [](GameData& game, int value) {
+        game.progress.xp = value;
+        game.SetLevelSpeeds();
+    });
+const Figure score(
+    "score", [](const GameData& game) { return game.progress.onlineScore; },
+    [](GameData& game, int value) {
+        game.progress.onlineScore = game.tempScore = value;
+        game.currentRank = game.GetRank();
+    });
+
+const Given player("player", [](GameData&, Words&) { Scenario::GivePlayer(); });
+const Given car("car", [](GameData&, Words& words) { Scenario::GiveCar(ReadEnum<CarModel>(words, kCarModelCount)); });
+const Given fullGarage("full-garage", [](GameData&, Words&) { Scenario::FillGarage(); });
+const Given map("map", [](GameData& game, Words& words) { game.selectedMap = ReadEnum<MapNames>(words, kMapCount); });
+
+// given player, given coins 100, ...
+const Command given("given", [](Session& session, Words& words) {
+    std::vector<std::string> line{kGivenPrefix + words.Text()};
+    while (!words.AtEnd()) line.push_back(words.Text());
+    Words rest(line);
+    RunCommand(session, rest);
+});
+
+// As if the curtain had just opened on that scene.
+const Command open("open", [](Session& session, Words& words) {
+    State();
+    Scenes::LoadNow(words.Text());
+    session.Frame();
+    LoadingAndUnloading::instance->Load();
+    session.Frame();
+});
+
+const Condition selectedCar("car", [](Words& words) {
+    return [model = ReadEnum<CarModel>(words, kCarModelCount)] {
+        const CarPtr selected = State().SelectedCar();
+        return selected && selected->type == model;
+    };
+});
+
+}  // namespace
+
+Given::Given(const std::string& name, std::function<void(GameData&, Words&)> apply) {
+    Command(kGivenPrefix + name, [apply = std::move(apply)](Session&, Words& words) {
+        apply(State(), words);
+        State().SaveData();
+    });
+}
+
+}  // namespace zv::play
