@@ -34,6 +34,13 @@ protected:
     }
 };
 
+TEST_F(CarSoundManagerTest, EverySoundPrefabLoads) {
+    for (const Path& file : ListFiles(AssetPath("prefabs/sound"), ".xml")) {
+        const Node& sound = LoadPrefab("sound/" + file.stem().string())->Instantiate();
+        EXPECT_TRUE(sound.Get<EngineSound>() || sound.Get<AudioSource>()->clip) << file;
+    }
+}
+
 TEST_F(CarSoundManagerTest, AnOpponentIsQuieterAndHasNoCabinSounds) {
     const CarSoundManager& player = SoundsOf(true);
     const CarSoundManager& opponent = SoundsOf(false);
