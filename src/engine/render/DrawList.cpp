@@ -39,6 +39,7 @@ void DrawList::NoteUse(const TexturePtr& texture, float scale, bool shown) {
 void DrawList::Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
                    const Rect& bounds) {
     Batch& batch = BatchFor(state, bounds);
+    batch.leastScale = std::min(batch.leastScale, state.scale);
     if (batch.covered.size() < kBoxesPerBatch) {
         batch.covered.push_back(bounds);
     } else {

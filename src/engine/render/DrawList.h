@@ -39,6 +39,7 @@ public:
         const Material* material = nullptr;
         const std::shared_ptr<const Mask>* mask = nullptr;
         bool opaque = false;
+        float scale = 0;  // Pixels to a texel, if known. This alone may differ.
     };
 
     struct Batch {
@@ -46,6 +47,7 @@ public:
         std::optional<Material> material;
         std::shared_ptr<const Mask> mask;
         bool opaque = false;
+        float leastScale = INFINITY;
         std::vector<std::uint32_t> indices;
         std::vector<Rect> covered;  // Boxes that between them hold all its triangles.
     };

@@ -55,7 +55,8 @@ void Painter::DrawPatch(const Sprite& sprite, const Rect& texels, const Rect& ta
     }
     if (mostOpacity <= 0) return;
     const bool opaque = sprite.opaque && leastOpacity >= 1 && !style.additive;
-    Submit({.texture = sprite.texture, .material = style.material, .opaque = opaque}, corners, kQuad);
+    const float scale = std::min(unitsPerTexel.x, unitsPerTexel.y) * PixelsPerUnit();
+    Submit({.texture = sprite.texture, .material = style.material, .opaque = opaque, .scale = scale}, corners, kQuad);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float texelsPerUnit) {

@@ -88,6 +88,7 @@ void Gpu::DrawBlurred(const DrawList& list, glm::ivec2 pixels) {
 void Gpu::Target(GLuint texture, glm::ivec2 pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, texture ? GLuint(offscreen) : 0);
     if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    targetSize = pixels;
     glViewport(0, 0, pixels.x, pixels.y);
 }
 
@@ -134,7 +135,7 @@ void Gpu::Apply(const DrawList::Batch& batch, Vec2 pictureSize) {
         Use(Shader::Load(batch.texture ? "sprite" : "color"), pictureSize);
     }
     static const TexturePtr white = Texture::Create(Bitmap(1, 1, {255, 255, 255, 255}), Filter::Exact);
-    textures.Bind(batch.texture ? batch.texture : white);
+    textures.Bind(batch.texture ? batch.texture : white, batch.leastScale * targetSize.y / pictureSize.y);
 }
 
 void Gpu::Apply(const Material& material, Vec2 pictureSize) {

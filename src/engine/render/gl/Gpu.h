@@ -41,7 +41,7 @@ private:
     GlBuffer vertexBuffer, indexBuffer;
     GlFramebuffer offscreen;
     std::array<GlTexture, 2> blurTargets;
-    glm::ivec2 blurSize;
+    glm::ivec2 blurSize, targetSize;
     std::vector<std::uint32_t> indices;
     int drawCalls = 0;
 };

@@ -1,5 +1,9 @@
 #include "engine/render/gl/TextureStore.h"
 
+#include <array>
+#include <atomic>
+#include <mutex>
+
 namespace zv {
 namespace {
 
@@ -9,8 +13,18 @@ constexpr std::size_t kAheadBudget = 88 * kMegabyte;  // Leaves room for a page,
 constexpr std::size_t kSmall = 2 * kMegabyte;         // Not worth decoding again after a scene change.
 
 // In pixels to a texel.
-constexpr float kLargestHalved = 0.53f;  // Up to here the shaders never read the full-size level.
-constexpr float kVisiblyBlurred = 0.7f;  // Up to here the halved copy will do while the full one is on its way.
+constexpr float kLargestHalved = 0.53f;   // Up to here the shaders never read the full-size level.
+constexpr float kVisiblyBlurred = 0.7f;   // Up to here the halved copy will do while the full one is on its way.
+constexpr float kLeastUnreduced = 0.45f;  // From here on, plain filtering skips no texel to speak of.
+
+Texture::Upload Decode(const std::filesystem::path& file, bool halved) {
+    static std::array<std::mutex, 3> lanes;  // Only so many at once, as each holds a whole page in memory.
+    static std::atomic<size_t> started;
+    const std::lock_guard turn(lanes[started++ % lanes.size()]);
+    Texture::Upload upload = Texture::Decode(file);
+    if (halved && upload.levels.size() > 1) upload.levels.erase(upload.levels.begin());
+    return upload;
+}
 
 }  // namespace
 
@@ -20,7 +34,7 @@ void AllocateTexture(glm::ivec2 size, Filter filter, int levels) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, reduced.x, reduced.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Point ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -43,21 +57,27 @@ void TextureStore::Prepare(std::span<const TextureUse> uses) {
     }
 }
 
-GLuint TextureStore::Bind(const TexturePtr& texture) {
+GLuint TextureStore::Bind(const TexturePtr& texture, float leastScale) {
     Copy& copy = copies[texture->Id()];
     copy.source = texture;
     copy.lastUse = frame;
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (copy.revision == texture->Revision()) return copy.name;
+    if (copy.revision != texture->Revision()) Update(*texture, copy);
 
-    if (texture->Drawing()) {
-        AllocateTexture(texture->Size(), Filter::Exact);
-        copy.bytes = sizeof(Color32) * texture->Width() * texture->Height();
-    } else {
-        Store(TakeUpload(*texture, copy), texture->GetFilter(), copy);
-    }
-    copy.revision = texture->Revision();
+    // Choosing among levels makes software drawing a third slower, so it is left off where it would change nothing.
+    const bool reduced = copy.hasLevels && leastScale * (copy.halved ? 2 : 1) < kLeastUnreduced;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return copy.name;
+}
+
+void TextureStore::Update(Texture& texture, Copy& copy) {
+    if (texture.Drawing()) {
+        AllocateTexture(texture.Size(), Filter::Exact);
+        copy.bytes = sizeof(Color32) * texture.Width() * texture.Height();
+    } else {
+        Store(TakeUpload(texture, copy), texture.GetFilter(), copy);
+    }
+    copy.revision = texture.Revision();
 }
 
 std::size_t TextureStore::Bytes() const {
@@ -69,13 +89,16 @@ std::size_t TextureStore::Bytes() const {
 void TextureStore::Request(const TextureUse& use) {
     const Texture& texture = *use.texture;
     if (texture.File().empty()) return;
-    if (const auto held = copies.find(texture.Id()); held != copies.end()) {
-        if (!held->second.halved || use.scale <= kLargestHalved) return;
-        if (use.shown && use.scale > kVisiblyBlurred) copies.erase(held);
-    }
-    Decoding& decoding = decodings[texture.Id()];
-    if (!decoding.texture) decoding = {use.texture, std::async(std::launch::async, Texture::Decode, texture.File())};
-    decoding.scale = std::max(decoding.scale, use.scale);
+    const bool halved = use.scale <= kLargestHalved, urgent = use.shown && use.scale > kVisiblyBlurred;
+    const auto dropIfTooCoarse = [&](auto& entries) {
+        const auto found = entries.find(texture.Id());
+        if (found != entries.end() && found->second.halved && urgent) entries.erase(found);
+    };
+    dropIfTooCoarse(copies);
+    dropIfTooCoarse(decodings);
+    if (decodings.contains(texture.Id())) return;
+    if (Holds(texture) && (halved || !copies.at(texture.Id()).halved)) return;
+    decodings[texture.Id()] = {use.texture, std::async(std::launch::async, Decode, texture.File(), halved), halved};
 }
 
 // One file at a time, so that it takes little from the frames being drawn meanwhile.
@@ -109,16 +132,15 @@ void TextureStore::Release(bool newScene) {
 Texture::Upload TextureStore::TakeUpload(Texture& texture, Copy& copy) {
     auto decoding = decodings.extract(texture.Id());
     if (!decoding) return texture.TakeUpload(copy.revision);
-    Texture::Upload upload = decoding.mapped().upload.get();
-    copy.halved = decoding.mapped().scale <= kLargestHalved && upload.levels.size() > 1;
-    if (copy.halved) upload.levels.erase(upload.levels.begin());
-    return upload;
+    copy.halved = decoding.mapped().halved;
+    return decoding.mapped().upload.get();
 }
 
 void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& copy) {
     const std::vector<Bitmap>& levels = upload.levels;
     if (!upload.firstRow) {
         AllocateTexture({levels[0].width, levels[0].height}, filter, static_cast<int>(levels.size()));
+        copy.hasLevels = levels.size() > 1;
         copy.bytes = 0;
         for (const Bitmap& level : levels) copy.bytes += sizeof(Color32) * level.pixels.size();
     }

@@ -10,7 +10,7 @@
 
 namespace zv {
 
-// Gives the bound texture its size, filter and clamped edges.
+// Gives the bound texture its size, its filter for enlarging and clamped edges.
 void AllocateTexture(glm::ivec2 size, Filter filter, int levels = 1);
 
 class TextureStore {
@@ -21,7 +21,8 @@ public:
 
     bool Holds(const Texture& texture) const { return copies.contains(texture.Id()); }
     // The up-to-date copy, left bound. That of a drawing starts out undefined.
-    GLuint Bind(const TexturePtr& texture);
+    // `leastScale` is the fewest pixels to a texel that it will be drawn at, if that is known.
+    GLuint Bind(const TexturePtr& texture, float leastScale = 0);
     std::size_t Bytes() const;
 
 private:
@@ -30,14 +31,16 @@ private:
         std::weak_ptr<Texture> source;
         std::uint64_t revision = 0, lastUse = 0;
         std::size_t bytes = 0;
+        bool hasLevels = false;
         bool halved = false;  // A file that is only seen small is kept at half its size.
     };
     struct Decoding {
         TexturePtr texture;
         std::future<Texture::Upload> upload;
-        float scale = 0;
+        bool halved = false;
     };
 
+    void Update(Texture& texture, Copy& copy);
     void Request(const TextureUse& use);
     void LoadAhead(std::span<const TextureUse> uses);
     void Release(bool newScene);
