@@ -63,7 +63,8 @@ protected:
     int PixelsWhere(const std::function<bool(Color32)>& holds) {
         renderer.Draw();
         const Bitmap picture = renderer.ReadPixels();
-        return static_cast<int>(std::ranges::count_if(std::span(picture.pixels).subspan(kSide * kSide / 2, kSide), holds));
+        return static_cast<int>(
+            std::ranges::count_if(std::span(picture.pixels).subspan(kSide * kSide / 2, kSide), holds));
     }
 
     Window window{{.width = kSide, .height = kSide, .hidden = true}};
@@ -124,7 +125,8 @@ TEST_F(Rendering, DecalLayersLieOverThePaintAcrossTheSpritesRectangle) {
     const TexturePtr top = Texture::Create(3, 1, Filter::Point);
     paint.SetTexture("_DLayer5", top);
     const auto expect = [&](Color32 left, Color32 middle, Color32 right) {
-        EXPECT_THAT((std::vector{At(-40, 0), At(0, 0), At(40, 0)}), testing::ElementsAre(Is(left), Is(middle), Is(right)));
+        EXPECT_THAT((std::vector{At(-40, 0), At(0, 0), At(40, 0)}),
+                    testing::ElementsAre(Is(left), Is(middle), Is(right)));
     };
     expect(kRed, kRed, kBlue);
     top->SetRegion(1, 0, Stripes({kGreen}));
@@ -188,13 +190,17 @@ TEST_F(Rendering, ATrailFollowsItsNodeAndFadesAway) {
     EXPECT_THAT(At(0, 0), Is(kBlack));
 }
 
-TEST_F(Rendering, ASheetIsKeptInNoMoreDetailThanIsSeen) {
+TEST_F(Rendering, ASheetIsKeptInNoMoreDetailThanIsSeenAndGoesWithItsScene) {
     SpriteRenderer& coin = *Build("<sprite sprite='icons/coin' size='32'/>").Get<SpriteRenderer>();
     EXPECT_GT(At(0, 0).r, 150);
     const size_t whileSmall = renderer.TextureBytes();
     coin.size = Vec2(180);
     EXPECT_GT(At(0, 0).r, 150);
     EXPECT_GT(renderer.TextureBytes(), 3 * whileSmall);
+
+    Scenes::LoadNow("Example");
+    renderer.Draw();
+    EXPECT_LT(renderer.TextureBytes(), whileSmall);
 }
 
 TEST_F(Rendering, TextureMemoryStaysBoundedAndIsGivenBack) {

@@ -8,6 +8,16 @@
 #include "engine/scene/Scenes.h"
 
 namespace zv {
+namespace {
+
+struct SceneWatch : System {
+    SceneWatch() {
+        Scenes::Loaded().Add(this, [this] { changed = true; });
+    }
+    bool changed = false;
+};
+
+}  // namespace
 
 Renderer::Renderer(Window& window) : window(window), gpu(std::make_unique<Gpu>()) {}
 
@@ -21,7 +31,7 @@ void Renderer::Draw() {
     RecordScene(camera ? camera->WorldToPixel(screen) : Affine{}, camera ? &world : nullptr, &overlay);
     Log::ThrowIfFatal();
 
-    const bool newScene = std::exchange(sceneName, Scenes::ActiveName()) != Scenes::ActiveName();
+    const bool newScene = std::exchange(Runtime::Get<SceneWatch>().changed, false);
     gpu->DrawFrame({world, overlay, window.PixelSize(), camera && camera->blur, newScene});
 }
 

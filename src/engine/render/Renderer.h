@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/assets/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -30,7 +29,6 @@ private:
     Window& window;
     std::unique_ptr<Gpu> gpu;
     DrawList world, overlay;
-    std::string sceneName;
 };
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #include "engine/render/gl/TextureStore.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -10,7 +12,6 @@ namespace {
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::size_t kBudget = 112 * kMegabyte;      // Beyond this, whatever was drawn longest ago goes.
 constexpr std::size_t kAheadBudget = 88 * kMegabyte;  // Leaves room for a page, so that loading ahead evicts nothing.
-constexpr std::size_t kSmall = 2 * kMegabyte;         // Not worth decoding again after a scene change.
 
 // In pixels to a texel.
 constexpr float kLargestHalved = 0.53f;   // Up to here the shaders never read the full-size level.
@@ -38,6 +39,14 @@ void AllocateTexture(glm::ivec2 size, Filter filter, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Point ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Left to adapt, the C library comes to keep freed pages for reuse, in each decoding thread's own heap: 60 MB or so.
+TextureStore::TextureStore() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
+#endif
 }
 
 void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
@@ -119,7 +128,7 @@ void TextureStore::LoadAhead(std::span<const TextureUse> uses) {
 void TextureStore::Release(bool newScene) {
     std::erase_if(copies, [&](const auto& entry) {
         const Copy& copy = entry.second;
-        return copy.source.expired() || (newScene && copy.lastUse < frame && copy.bytes > kSmall);
+        return copy.source.expired() || (newScene && copy.lastUse < frame);
     });
     while (Bytes() > kBudget) {
         const auto oldest =

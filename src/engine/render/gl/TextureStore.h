@@ -15,7 +15,9 @@ void AllocateTexture(glm::ivec2 size, Filter filter, int levels = 1);
 
 class TextureStore {
 public:
-    // Prepares what is shown and loads the rest ahead. After a scene change, large textures that are not listed go.
+    TextureStore();
+
+    // Prepares what is shown and loads the rest ahead. After a scene change, whatever is not listed goes.
     void BeginFrame(std::span<const TextureUse> uses, bool newScene);
     void Prepare(std::span<const TextureUse> uses);  // Starts decoding, side by side, all the files that are shown.
 
