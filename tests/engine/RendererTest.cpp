@@ -198,7 +198,7 @@ TEST_F(Rendering, ASheetIsKeptInNoMoreDetailThanIsSeenAndGoesWithItsScene) {
     EXPECT_GT(At(0, 0).r, 150);
     EXPECT_GT(renderer.TextureBytes(), 3 * whileSmall);
 
-    Scenes::LoadNow("Example");
+    Scenes::LoadNow("Empty");
     renderer.Draw();
     EXPECT_LT(renderer.TextureBytes(), whileSmall);
 }
