@@ -1,5 +1,6 @@
 #include "core/account/DataSelectionPopup.h"
 
+#include "core/account/GoogleFirebaseAuth.h"
 #include "core/state/GameData.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
@@ -31,7 +32,7 @@ Async<SyncResult> DataSelectionPopup::Reconcile() {
     std::optional<GameDataForSaving> chosen = game->LoadDataFromLocal();
     if (!chosen) chosen = game->GetDataForSavingClass();
     const std::optional<GameDataForSaving> cloud = co_await game->GetDataFromFireBase();
-    if (cloud) {
+    if (cloud && !IsAnotherAccount(chosen->ownerUserId, GoogleFirebaseAuth::instance->user->userId)) {
         const Future<SyncDataChoice> question = popup->Show(*chosen, *cloud);
         const SyncDataChoice answer = co_await question;
         if (answer == SyncDataChoice::GoogleData) chosen = cloud;
@@ -39,7 +40,8 @@ Async<SyncResult> DataSelectionPopup::Reconcile() {
     co_return co_await game->SyncAfterLoginMenu(*chosen);
 }
 
-Future<SyncDataChoice> DataSelectionPopup::Show(const GameDataForSaving& guestData, const GameDataForSaving& googleData) {
+Future<SyncDataChoice> DataSelectionPopup::Show(const GameDataForSaving& guestData,
+                                                const GameDataForSaving& googleData) {
     GetNode().SetActive(true);
     Describe(guestData, *guestLevelText, *guestCarsText);
     Describe(googleData, *googleLevelText, *googleXPText);

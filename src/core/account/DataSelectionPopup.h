@@ -15,7 +15,7 @@ class DataSelectionPopup : public Component {
 public:
     void Bind(Binder& bind) override;
 
-    // After a sign-in: adopts the game that the player chooses, or this device's when the account has none.
+    // After a sign-in: adopts the game that the player chooses, without asking when there is only one to have.
     Async<SyncResult> Reconcile();
 
     // Nothing is uploaded while it is open. Showing it again drops the earlier question.

@@ -20,6 +20,11 @@ namespace zv {
 inline constexpr char kGuestOwner[] = "GUEST";
 inline constexpr int kNoPart = -1;
 
+// Whether a record with that owner is out of bounds for the account.
+inline bool IsAnotherAccount(const std::string& owner, const std::string& account) {
+    return !owner.empty() && owner != kGuestOwner && owner != account;
+}
+
 // One garage car.
 struct SavedCar {
     struct Part {

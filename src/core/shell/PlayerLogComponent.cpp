@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace zv {
 
@@ -12,6 +13,7 @@ void PlayerLogComponent::Bind(Binder& bind) {
     bind.Field("comAnimator", comAnimator);
     bind.Optional("icon", icon);
     bind.Field("errorText", errorText);
+    bind.Field("widestText", widestText);
     bind.Action("DestroyThisObj", this, &PlayerLogComponent::DestroyThisObj);
 }
 
@@ -22,6 +24,7 @@ void PlayerLogComponent::SetData(SpritePtr sprite, const std::string& message, f
 
 void PlayerLogComponent::SetData(const std::string& message, float seconds) {
     errorText->SetText(message);
+    errorText->GetRect().SetWidth(std::min(std::floor(errorText->PreferredWidth()) + 1, widestText));
     duration = Time::RealNow() + seconds;
     functionCalled = true;
 }

@@ -27,6 +27,7 @@ private:
     Ref<Animator> comAnimator;
     Ref<Image> icon;
     Ref<Label> errorText;
+    float widestText = 0;         // The toast hugs a shorter message, and wraps a longer one.
     float duration = 0;           // The real time at which it closes.
     bool functionCalled = false;  // It is counting down.
 };

@@ -13,10 +13,6 @@ bool IsAhead(const GameDataForSaving& record, const GameDataForSaving& other) {
     return std::tie(record.xp, record.currentXP) > std::tie(other.xp, other.currentXP);
 }
 
-bool IsAnotherAccount(const std::string& owner, const std::string& account) {
-    return !owner.empty() && owner != kGuestOwner && owner != account;
-}
-
 void StampOwner(GameDataForSaving& record, const Account& account) {
     record.isGuest = false;
     record.loginType = LoginType::google;
@@ -45,7 +41,8 @@ void GameData::SaveData() {
     GameDataForSaving record = GetDataForSavingClass();
     std::string text = record.ToJson();
     SaveDataToLocal(text);
-    if (Application::IsOnline() && GoogleFirebaseAuth::IsSignedIn()) StartTask(Upload(std::move(record), std::move(text)));
+    if (Application::IsOnline() && GoogleFirebaseAuth::IsSignedIn())
+        StartTask(Upload(std::move(record), std::move(text)));
 }
 
 void GameData::SavePlayerData(std::string data) {
@@ -111,7 +108,9 @@ Async<SyncResult> GameData::SyncAfterLogin(std::optional<GameDataForSaving> loca
     const Account account = RequireAccount();
     if (!localData) localData = LoadDataFromLocal();
     if (!localData) localData = GetDataForSavingClass();
+    const Ref<GameData> self = this;  // The task is the caller's, and may outlive this game state.
     std::optional<GameDataForSaving> cloudData = co_await GetDataFromFireBase();
+    if (!self) throw std::runtime_error("the game was restarted meanwhile");
 
     const bool localIsForeign = IsAnotherAccount(localData->ownerUserId, account.userId);
     SetForeignSaveAside(account.userId);
@@ -135,7 +134,8 @@ Async<SyncResult> GameData::SyncAfterLogin(std::optional<GameDataForSaving> loca
 
 Async<SyncResult> GameData::SyncAfterLoginMenu(GameDataForSaving dataToUse) {
     const Account account = RequireAccount();
-    if (IsAnotherAccount(dataToUse.ownerUserId, account.userId)) co_return co_await SyncAfterLogin(std::move(dataToUse));
+    if (IsAnotherAccount(dataToUse.ownerUserId, account.userId))
+        co_return co_await SyncAfterLogin(std::move(dataToUse));
 
     SetForeignSaveAside(account.userId);
     StampOwner(dataToUse, account);

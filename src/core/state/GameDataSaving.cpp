@@ -187,11 +187,12 @@ void GameData::RestoreValues(const GameDataForSaving& data) {
     cointemp = progress.Coins();
     diamondtemp = progress.Diamonds();
     tempScore = progress.onlineScore;
-    currentRank.clear();
+    currentRank = GetRank();  // Loading is no promotion.
 
     if (data.ownedSpaces) {
         ownedSpace = {};
-        std::copy_n(data.ownedSpaces->begin(), std::min(data.ownedSpaces->size(), ownedSpace.size()), ownedSpace.begin());
+        std::copy_n(data.ownedSpaces->begin(), std::min(data.ownedSpaces->size(), ownedSpace.size()),
+                    ownedSpace.begin());
         ownedSpace.front() = true;
     }
     rankReward = data.rankRewards.value_or(std::vector{true});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <limits>
 
 #include "core/save/SaveFile.h"
@@ -67,7 +69,8 @@ TEST_F(SaveTest, TheFileKeepsItsEncodingAndItsKeys) {
 
     Data().SaveData();
     const Json record = Json::Parse(SaveFile::FromBinary(*FileText()));
-    EXPECT_THAT(KeysOf(record), testing::StartsWith("year month day coins diamonds selectedCar selectedAvathar nickname xp"));
+    EXPECT_THAT(KeysOf(record),
+                testing::StartsWith("year month day coins diamonds selectedCar selectedAvathar nickname xp"));
     EXPECT_THAT(KeysOf(record), testing::EndsWith("carBlueprintEntries _saveGameVersion ownerUserId isGuest"));
     EXPECT_EQ(record.Size(), 54);
     const Json& car = record["ownedCars"][0];
@@ -137,7 +140,8 @@ TEST_F(SaveTest, ADecalNeedsItsOwnImages) {
     WriteFileAtomically(dataFolder / "outside.png", "");
     GameDataForSaving record = Data().GetDataForSavingClass();
     for (const std::string& name : {image, std::string("../outside"), Replace(image, "0", "1")}) {
-        record.decals.decals.push_back({Scenario::kStarterCar, {{CarParts::Body, {"none", "none", name, "none", "none"}}}, name});
+        record.decals.decals.push_back(
+            {Scenario::kStarterCar, {{CarParts::Body, {"none", "none", name, "none", "none"}}}, name});
     }
     record.ownedCars->front().decal = image;
     Data().SetLoadedData(GameDataForSaving::Parse(record.ToJson()));
@@ -185,8 +189,10 @@ TEST_F(SaveTest, AbsurdNumbersLeaveAPlayableGame) {
     const std::string good = small.ToJson();
     int tried = 0;
     for (std::size_t at = good.find(':'); at != std::string::npos; at = good.find(':', at + 1)) {
-        const std::size_t first = at + (good[at + 1] == '[' ? 2 : 1), end = good.find_first_not_of("-0123456789", first);
-        if (end == first || good[end] == '.' || good[at - 3] == '"') continue;  // Not colours: they are many and harmless.
+        const std::size_t first = at + (good[at + 1] == '[' ? 2 : 1),
+                          end = good.find_first_not_of("-0123456789", first);
+        if (end == first || good[end] == '.' || good[at - 3] == '"')
+            continue;  // Not colours: they are many and harmless.
         for (const char* absurd : {"2147483647", "-2147483648"}) {
             SCOPED_TRACE(good.substr(at - std::min<std::size_t>(at, 20), 21) + absurd);
             Data().SetLoadedData(GameDataForSaving::Parse(std::string(good).replace(first, end - first, absurd)));
@@ -204,6 +210,20 @@ TEST_F(SaveTest, AbsurdNumbersLeaveAPlayableGame) {
         }
     }
     EXPECT_GT(tried, 150);
+}
+
+TEST_F(SaveTest, AFullDiskLeavesTheOldSave) {
+    const std::string before = *FileText();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{before.size() / 2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Data().GiveMoney(1, 0);
+    Data().SaveData();
+    const std::optional<std::string> after = FileText();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(after == before);
 }
 
 TEST_F(SaveTest, ADeletedSaveStaysDeleted) {

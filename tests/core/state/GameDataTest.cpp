@@ -125,6 +125,21 @@ TEST_F(GameDataTest, ANewGameKeepsNothingOfTheOldOne) {
     EXPECT_EQ(Data().GetDataForSaving(), fresh);
 }
 
+TEST_F(GameDataTest, TheWelcomeSceneBeginsAfreshExceptAfterTheTutorialAndSavesNothingAtQuit) {
+    WriteFileAtomically(dataFolder / "scenes/WelcomeScene.xml", R"(<scene><prefab use="core/Services"/></scene>)");
+    AddAssetFolder(dataFolder);
+    Scenario::GivePlayer();
+    Data().backToWelcomeScene = true;
+    Scenes::LoadNow("WelcomeScene");
+    EXPECT_EQ(Data().nickname, "Tester");
+
+    Data().backToWelcomeScene = false;
+    Scenes::LoadNow("WelcomeScene");
+    EXPECT_EQ(Data().nickname, "");
+    Restart();
+    EXPECT_EQ(Data().nickname, "Tester");
+}
+
 TEST_F(GameDataTest, AFocusChangeIsReportedOnceEvenAfterASecondSetOfServices) {
     const Ref<GameData> first = GameData::gameData;
     LoadPrefab("core/Services")->Instantiate();
