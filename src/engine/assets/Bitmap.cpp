@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <stdexcept>
 
@@ -11,6 +12,15 @@ namespace zv {
 namespace {
 
 constexpr png_uint_32 kMaxSide = 8192;
+
+// Touching a fresh sheet one small page at a time costs as much as decoding it. This is only advice to the system.
+void AskForHugePages(const void* memory, size_t bytes) {
+    constexpr std::uintptr_t kHugePage = 2 << 20;
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t first = (address + kHugePage - 1) / kHugePage * kHugePage;
+    const std::uintptr_t end = (address + bytes) / kHugePage * kHugePage;
+    if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
 
 // libpng's description of a picture, released with its scope.
 template <class Error>
@@ -43,7 +53,10 @@ struct PngImage : png_image {
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height) {
     if (width < 0 || height < 0) throw std::invalid_argument(fmt::format("No picture is {} x {}", width, height));
-    pixels.assign(static_cast<size_t>(width) * height, fill);
+    const size_t count = static_cast<size_t>(width) * height;
+    pixels.reserve(count);
+    AskForHugePages(pixels.data(), count * sizeof(Color32));
+    pixels.assign(count, fill);
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -64,6 +64,9 @@ void TextureStore::Prepare(std::span<const TextureUse> uses) {
     for (const TextureUse& use : uses) {
         if (use.shown) Request(use);
     }
+    for (const auto& [texture, scale, shown] : uses) {  // Those in memory can be copied while the files are decoded.
+        if (shown && texture->File().empty() && !texture->Drawing()) Bind(texture);
+    }
 }
 
 GLuint TextureStore::Bind(const TexturePtr& texture, float leastScale) {
