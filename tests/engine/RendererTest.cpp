@@ -137,6 +137,13 @@ TEST_F(Rendering, DecalLayersLieOverThePaintAcrossTheSpritesRectangle) {
     expect(kBlue, kBlue, kBlue);
 }
 
+TEST_F(Rendering, ADecalButtonShowsOnlyTheLayers) {
+    Material& layers = *Show({kWhite}, "size='100' material='decal-button'").material;
+    layers.SetTexture("_DecalLayerTex3", Texture::Create(Stripes({kRed, {}}), Filter::Point));
+    EXPECT_THAT(At(-25, 0), Is(kRed));
+    EXPECT_THAT(At(25, 0), Is(kBlack));
+}
+
 TEST_F(Rendering, ASnapshotKeepsItsMomentAndLeavesOutOverlays) {
     SpriteRenderer& shown = Show({kRed}, "size='200 100' y='50'");
     Overlay([](Painter& painter) { painter.DrawBox({-100, -100, 100, 200}, {.fill = Color::green}); });
