@@ -1,5 +1,6 @@
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "app/Options.h"
 #include "engine/Platform.h"
@@ -22,6 +23,7 @@ void PlayUntilQuit(Game& game, Window& window, Renderer& renderer) {
         pump.Pump(runtime);
         game.Frame(std::chrono::duration<float>(began - previous).count());
         previous = began;
+        if (std::exchange(runtime.fullscreenRequested, false)) window.SetFullscreen(true);
         renderer.Draw();
         window.Present();
 
@@ -60,7 +62,8 @@ int main(int argc, char** argv) {
     CLI::App command("Zorvane: race, tune and paint your cars.", "zorvane");
     zv::AddGameOptions(command, options);
     command.add_flag("--fullscreen", fullscreen, "Fill the screen (F11 switches)");
-    command.add_flag_callback("--offline", [&] { options.runtime.online = false; }, "Play as if there were no network");
+    command.add_flag_callback(
+        "--offline", [&] { options.runtime.online = false; }, "Play as if there were no network");
     CLI11_PARSE(command, argc, argv);
 
     try {

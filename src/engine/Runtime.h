@@ -69,6 +69,7 @@ public:
 
     bool HasFocus() const { return focused; }
     bool quitRequested = false;
+    bool fullscreenRequested = false;  // Cleared once the window has followed.
     int targetFrameRate = 60;
     bool keepScreenAwake = false;
     Event<bool> FocusChanged;

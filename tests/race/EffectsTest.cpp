@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "race/effects/TempWheelRotation.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +50,35 @@ TEST_F(EffectsTest, SpeedLinesShowOnlyAtSpeedAndAreReused) {
     EXPECT_LT(streaks(true), 8);
     drive(0, 30);
     EXPECT_EQ(streaks(false), 0);
+}
+
+TEST_F(EffectsTest, EachWordWobblesAsOneAndTheTextMayChange) {
+    Node& canvas = Build(R"(<canvas><label size="400 60" text="GO"><TextEffects/></label></canvas>)");
+    const Ref<Label> label = canvas.GetInChildren<Label>();
+    Frames(2);
+    label->SetText("GO ON");
+    Frames();
+    const std::vector<GlyphEffect>& glyphs = label->glyphEffects;
+    ASSERT_EQ(glyphs.size(), 5u);
+    EXPECT_EQ(glyphs[0].offset, glyphs[1].offset);
+    EXPECT_EQ(glyphs[3].offset, glyphs[4].offset);
+    EXPECT_NE(glyphs[0].offset, glyphs[3].offset);
+    EXPECT_NE(glyphs[0].color, glyphs[4].color);
+}
+
+TEST_F(EffectsTest, AnEndlessListGrowsAtTheEndThatTheBarIsNear) {
+    Node& canvas = Build(R"(<canvas>
+        <ScrollbarTesting scrollbar="@Bar" rect="@List" gmaeob="list-item" timeRange="1"/>
+        <slider name="Bar" value="0"/>
+        <column name="List"/>
+    </canvas>)");
+    for (const float value : {0.0f, 0.5f, 1.0f, 0.0f}) {
+        canvas.GetInChildren<Slider>()->SetValue(value);
+        Run(1);
+    }
+    std::string shown;
+    for (const Ref<Label>& label : canvas.Require("List").GetAllInChildren<Label>()) shown += label->Text();
+    EXPECT_EQ(shown, "102");
 }
 
 }  // namespace

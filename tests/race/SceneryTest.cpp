@@ -114,5 +114,29 @@ TEST_F(SceneryTest, EveryMapHasLanesOnItsRoadAndOnlyDragMapsAFinishAcrossThem) {
     }
 }
 
+// The mean difference, 0..255, between the two columns that lie on each other where copies of a picture overlap.
+float SeamError(const Sprite& sprite) {
+    const Bitmap picture = ReadSpritePixels(sprite);
+    const int overlap = RoundToInt(0.1f * sprite.pixelsPerUnit);
+    const int left = overlap / 2;
+    const int right = picture.width - overlap + left;
+    const auto shown = [](Color32 c) { return Vec4(Vec3(c.r, c.g, c.b) * (float(c.a) / 255), c.a); };
+    float sum = 0;
+    for (int y = 0; y < picture.height; ++y)
+        sum += glm::distance(shown(picture.At(left, y)), shown(picture.At(right, y)));
+    return sum / float(picture.height);
+}
+
+TEST_F(SceneryTest, EveryRepeatingPictureMeetsItself) {
+    for (const MapPtr& map : maps.GetValues()) {
+        for (const Map::Layers& group : map->layers) {
+            for (const Map::Layer& piece : group.indLayer) {
+                if (!piece.isloop) continue;
+                EXPECT_LT(SeamError(*piece.sprite), 2) << piece.sprite->name;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zv

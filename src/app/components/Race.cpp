@@ -1,9 +1,13 @@
 #include "app/Components.h"
 #include "engine/scene/Registry.h"
 #include "race/ParallaxScrolling.h"
+#include "race/effects/AndroidFullscreen.h"
 #include "race/effects/AnimatorDisable.h"
 #include "race/effects/FastMovingParticle.h"
+#include "race/effects/Markers.h"
+#include "race/effects/ScrollbarTesting.h"
 #include "race/effects/TempWheelRotation.h"
+#include "race/effects/TextEffects.h"
 
 namespace zv {
 
@@ -12,6 +16,11 @@ void RegisterRaceComponents() {
     Registry::Add<AnimatorDisable>("AnimatorDisable");
     Registry::Add<FastMovingParticle>("FastMovingParticle");
     Registry::Add<TempWheelRotation>("TempWheelRotation");
+    Registry::Add<AndroidFullscreen>("AndroidFullscreen");
+    Registry::Add<ScrollbarTesting>("ScrollbarTesting");
+    Registry::Add<TextEffects>("TextEffects");
+    Registry::Add<AppRating>("AppRating");
+    Registry::Add<BustedPopUp>("BustedPopUp");
 }
 
 }  // namespace zv

@@ -29,4 +29,10 @@ struct Glyph {
     Break breakAfter = Break::Never;
 };
 
+// A change to one glyph as it is drawn, which needs no new layout.
+struct GlyphEffect {
+    Vec2 offset{0};
+    std::optional<Color> color;
+};
+
 }  // namespace zv

@@ -99,7 +99,8 @@ private:
 
 }  // namespace
 
-void TextLayout::Draw(Painter& painter, Vec2 origin, const TextPaint& paint, std::span<const Vec2> glyphOffsets) const {
+void TextLayout::Draw(Painter& painter, Vec2 origin, const TextPaint& paint,
+                      std::span<const GlyphEffect> effects) const {
     if (paint.color.a <= 0) return;
     const auto faded = [&](Color color) { return color.WithAlpha(color.a * paint.color.a); };
     const auto forEachShown = [&](auto draw) {
@@ -107,8 +108,10 @@ void TextLayout::Draw(Painter& painter, Vec2 origin, const TextPaint& paint, std
             const Rect box{line.left, line.bottom, line.right - line.left, line.height};
             if (!painter.IsVisible(Expanded(Moved(box, origin), line.height))) continue;
             for (size_t i = line.firstGlyph; i < line.endGlyph; ++i) {
-                const Vec2 moved = i < glyphOffsets.size() ? glyphOffsets[i] : Vec2();
-                if (!glyphs[i].isSpace) draw(glyphs[i], origin + glyphs[i].position + glyphs[i].offset + moved);
+                const Glyph& glyph = glyphs[i];
+                const GlyphEffect effect = i < effects.size() ? effects[i] : GlyphEffect();
+                const Vec2 pen = origin + glyph.position + glyph.offset + effect.offset;
+                if (!glyph.isSpace) draw(glyph, pen, effect.color ? effect.color : glyph.color);
             }
         }
     };
@@ -116,18 +119,18 @@ void TextLayout::Draw(Painter& painter, Vec2 origin, const TextPaint& paint, std
     GlyphQuads quads(painter);
     const float outline = paint.outlineColor.a > 0 ? paint.outlineWidth : 0;
     const auto drawBehind = [&](Vec2 offset, Color color) {
-        forEachShown([&](const Glyph& glyph, Vec2 pen) {
+        forEachShown([&](const Glyph& glyph, Vec2 pen, std::optional<Color>) {
             if (glyph.font) quads.Add(glyph, pen + offset, faded(color), outline);
         });
     };
     if (paint.shadowColor.a > 0) drawBehind(paint.shadowOffset, paint.shadowColor);
     if (outline > 0) drawBehind({}, paint.outlineColor);
-    forEachShown([&](const Glyph& glyph, Vec2 pen) {
-        if (glyph.font) quads.Add(glyph, pen, glyph.color ? faded(*glyph.color) : paint.color, 0);
+    forEachShown([&](const Glyph& glyph, Vec2 pen, std::optional<Color> own) {
+        if (glyph.font) quads.Add(glyph, pen, own ? faded(*own) : paint.color, 0);
     });
     quads.Flush();
 
-    forEachShown([&](const Glyph& glyph, Vec2 pen) {
+    forEachShown([&](const Glyph& glyph, Vec2 pen, std::optional<Color>) {
         if (!glyph.sprite) return;
         const Vec2 extent = glyph.sprite->size * (glyph.size / glyph.sprite->size.y);
         painter.DrawSprite(*glyph.sprite, RectBetween(pen, pen + extent), {.color = faded(Color::white)});

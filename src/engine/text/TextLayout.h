@@ -34,8 +34,8 @@ public:
     Rect CaretAt(size_t index) const;  // As high as its line, with no width.
     size_t IndexAt(Vec2 point) const;
 
-    // Draws with the box's corner at `origin`. `glyphOffsets` moves each glyph; it may be shorter than `Glyphs`.
-    void Draw(Painter& painter, Vec2 origin, const TextPaint& paint, std::span<const Vec2> glyphOffsets = {}) const;
+    // Draws with the box's corner at `origin`. `effects` has an entry a glyph; it may be shorter than `Glyphs`.
+    void Draw(Painter& painter, Vec2 origin, const TextPaint& paint, std::span<const GlyphEffect> effects = {}) const;
 
 private:
     struct Line {

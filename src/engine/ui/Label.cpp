@@ -115,7 +115,7 @@ void Label::Draw(Painter& painter, float opacity) {
     if (Text().empty() || color.a <= 0) return;
     if (style.overflow != TextOverflow::Visible && !painter.IsVisible(area)) return;
     paint.color = color.WithAlpha(color.a * opacity);
-    LayoutIn(area.Size()).Draw(painter, area.Min(), paint, glyphOffsets);
+    LayoutIn(area.Size()).Draw(painter, area.Min(), paint, glyphEffects);
 }
 
 void Label::DropStaleResults() {

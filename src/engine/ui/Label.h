@@ -16,7 +16,7 @@ public:
     void Bind(Binder& bind) override;
 
     const std::string& Text() const { return caption.Text(); }  // As set, or the entry in the selected language.
-    void SetText(std::string text);       // May hold markup, unless the scene says rich="false".
+    void SetText(std::string text);                             // May hold markup, unless the scene says rich="false".
     void SetPlainText(std::string text);  // Always shown literally: for anything that a player typed.
     void SetKey(std::string key);         // An entry of the string table, without the "#".
     void SetCaption(Caption value);
@@ -27,11 +27,11 @@ public:
     float FontSize() const { return style.size; }
     void SetFontSize(float size) { style.size = size; }
     void SetAlign(TextAlign align) { style.align = align; }
-    float PreferredWidth();  // Of the unwrapped text at its full size.
+    float PreferredWidth();   // Of the unwrapped text at its full size.
     float PreferredHeight();  // At the present width.
 
-    const TextLayout& Layout();      // In the present rectangle.
-    std::vector<Vec2> glyphOffsets;  // Moves single glyphs, in the order of `Layout().Glyphs()`.
+    const TextLayout& Layout();             // In the present rectangle.
+    std::vector<GlyphEffect> glyphEffects;  // Moves and colours single glyphs, in the order of `Layout().Glyphs()`.
 
     void Draw(Painter& painter, float opacity) override;
     std::optional<float> ContentSize(Axis axis, float width) override;

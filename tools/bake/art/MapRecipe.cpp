@@ -1,6 +1,7 @@
 #include "bake/art/MapRecipe.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bake/Files.h"
 #include "bake/art/SvgSource.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kPixelsPerUnit = 50;
 constexpr double kOverlap = 0.1 * kPixelsPerUnit;  // The game sets strips this much closer than their width.
+constexpr double kBleed = 20;                      // Further than any filter of the scenery reaches.
 
 struct View {
     double x, y, width, height;
@@ -70,8 +72,11 @@ Strip ReadStrip(pugi::xml_node group) {
     const auto [density] = Numbers<1>(group, "data-density");
     const bool once = group.attribute("data-once").as_bool();
     const double width = period + kOverlap;
-    return {group.attribute("id").value(), once ? ToText(group) : Wrapped(group, period),
-            {-width / 2, top, width, bottom - top}, density, once};
+    return {group.attribute("id").value(),
+            once ? ToText(group) : Wrapped(group, period),
+            {-width / 2, top, width, bottom - top},
+            density,
+            once};
 }
 
 MapDrawing LoadMap(const fs::path& root, const fs::path& file) {
@@ -95,14 +100,27 @@ std::string Document(const MapDrawing& map, const std::string& markup, const Vie
                        map.definitions, markup);
 }
 
-// Every strip pivots on the world's origin, so the game needs no heights of its own.
+// Drawn wider than it is kept: a filter cannot see past the edge of the picture, which would leave a seam.
+Image DrawStrip(const MapDrawing& map, const Strip& strip) {
+    View view = strip.view;
+    view.x -= kBleed;
+    view.width += 2 * kBleed;
+    Image wide = RenderSvg(Document(map, strip.markup, view, 1), strip.density);
+    const auto margin = static_cast<int>(std::lround(kBleed * strip.density));
+    Image kept(wide.width - 2 * margin, wide.height);
+    for (int y = 0; y < kept.height; ++y) std::copy_n(&wide.At(margin, y), kept.width, &kept.At(0, y));
+    return kept;
+}
+
+// Every strip pivots on the world's origin, so the game needs no heights of its own. The map must outlive them.
 std::vector<SpriteSource> StripSprites(const MapDrawing& map) {
     std::vector<SpriteSource> sprites;
     for (const Strip& strip : map.strips) {
         const View& view = strip.view;
         const double pivotY = (view.y + view.height - map.roadEdge * kPixelsPerUnit) / view.height;
-        sprites.push_back({strip.name, Document(map, strip.markup, view, 1),
-                           {.density = strip.density, .ppu = kPixelsPerUnit, .pivot = {0.5, pivotY}}});
+        sprites.push_back({.name = strip.name,
+                           .options = {.density = strip.density, .ppu = kPixelsPerUnit, .pivot = {0.5, pivotY}},
+                           .draw = [&map, &strip] { return DrawStrip(map, strip); }});
     }
     return sprites;
 }
@@ -121,7 +139,8 @@ std::vector<SpriteSource> Pictures(const fs::path& root, const Framing& framing)
         for (const Strip& strip : map.strips) {
             if (!strip.once) markup += strip.markup;
         }
-        pictures.push_back({map.name, Document(map, markup, framing.view, framing.scale), {.density = framing.density}});
+        pictures.push_back(
+            {map.name, Document(map, markup, framing.view, framing.scale), {.density = framing.density}});
     }
     return pictures;
 }
