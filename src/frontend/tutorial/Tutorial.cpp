@@ -1,0 +1,96 @@
+// The step machine; the scripts that it plays are in the files beside this one.
+#include "frontend/tutorial/Tutorial.h"
+
+#include "core/shell/LoadingAndUnloading.h"
+#include "core/shell/Persistent.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+
+namespace zv {
+
+void Tutorial::Bind(Binder& bind) {
+    bind.Field("animator", animator);
+    bind.Field("instruction", instruction);
+    bind.Field("TextBox", TextBox);
+    bind.Field("Holder", Holder);
+    bind.Field("nextbutton", nextbutton);
+    bind.Field("newbiePopUp", newbiePopUp);
+    bind.Field("whileBurnoutPopUp", whileBurnoutPopUp);
+    bind.Field("afterBurnoutPopUp", afterBurnoutPopUp);
+    bind.Field("dealershipPopUp", dealershipPopUp);
+    bind.Action("Next", this, &Tutorial::Next);
+}
+
+void Tutorial::Awake() {
+    animator->SetEnabled(false);
+    tme = 0;
+    if (KeepFirst(instance, this)) isOpen = false;
+}
+
+// A line waits while the game is paused: what follows it sets the speed, and would let the race run on.
+void Tutorial::Update() {
+    tme += Time::RealDelta();
+    if (Time::Scale() > 0) FrameUpdate(tme);
+}
+
+void Tutorial::SetSceneButtons(const NamedControls& controls, const ControlActions& clickActions,
+                               const ControlActions& frameActions) {
+    sceneButtons.clear();
+    for (const auto& [name, control] : controls) {
+        sceneButtons.emplace_back(name, *control, ActionFor(clickActions, name), ActionFor(frameActions, name));
+    }
+}
+
+SceneButton* Tutorial::FindButton(const std::string& name) {
+    const auto found = std::ranges::find(sceneButtons, name, &SceneButton::buttonName);
+    return found != sceneButtons.end() ? &*found : nullptr;
+}
+
+void Tutorial::DestroyAllObjects() {
+    for (SceneButton& control : sceneButtons) control.SelfDestroy();
+    sceneButtons.clear();
+}
+
+void Tutorial::SetSteps(std::vector<TutorialStep> steps) {
+    tutorialStates.clear();
+    currentState = 0;
+    for (TutorialStep& step : steps) tutorialStates.emplace_back(std::move(step));
+}
+
+void Tutorial::PlayWhenCurtainOpens() {
+    LoadingAndUnloading::instance->LoadingFinished.Add(this, &Tutorial::PlayFirstStep);
+}
+
+void Tutorial::Next(int next) {
+    const int target = next == kFollowingStep ? currentState + 1 : next;
+    if (target >= 0 && target < std::ssize(tutorialStates)) {
+        currentState = target;
+        tutorialStates[target].Play();
+    } else if (next == kFollowingStep) {
+        ClosePannel();
+    }
+}
+
+void Tutorial::OpenPannel() {
+    isOpen = true;
+    animator->SetEnabled(true);
+    animator->SetBool("PannelOpen", true);
+}
+
+void Tutorial::ClosePannel() {
+    isOpen = false;
+    animator->SetBool("PannelOpen", false);
+    animator->SetBool("openText", false);  // The next opening must not flash this line.
+    ShowPortrait(TutorialStep::kNobody);
+}
+
+void Tutorial::ShowPortrait(int index) {
+    const Node* portraits = Scenes::FindWithTag("TutObject");
+    if (!portraits) return;
+    for (int i = 0; i < portraits->ChildCount(); ++i) portraits->Child(i).SetActive(i == index);
+}
+
+}  // namespace zv
