@@ -1,8 +1,11 @@
 #include "app/Components.h"
 #include "engine/scene/Registry.h"
+#include "garage/CarStatusBars.h"
 
 namespace zv {
 
-void RegisterGarageComponents() {}
+void RegisterGarageComponents() {
+    Registry::Add<CarStatusBars>("CarStatusBars");
+}
 
 }  // namespace zv
