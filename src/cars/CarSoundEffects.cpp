@@ -1,4 +1,5 @@
 // The effects that driving and the police ask of a car's sounds.
+#include "cars/CarController.h"
 #include "cars/CarSoundManager.h"
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
@@ -38,7 +39,7 @@ void CarSoundManager::PlaycarBrakeSound(float level) {
 }
 
 void CarSoundManager::StopCarBrakeSound() {
-    // TODO(CarController): leave it playing while carController is changing lanes.
+    if (carController && carController->isChangingLine) return;
     if (isPlayer && brakeSound) brakeSound->Stop();
 }
 

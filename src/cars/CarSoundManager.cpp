@@ -1,6 +1,8 @@
 // Building a car's sounds and feeding its engine. The effects are in CarSoundEffects.cpp.
 #include "cars/CarSoundManager.h"
 
+#include "cars/CarController.h"
+#include "cars/CarManagement.h"
 #include "core/AudioManager.h"
 #include "core/model/Car.h"
 #include "core/state/GameData.h"
@@ -44,8 +46,9 @@ void CarSoundManager::Bind(Binder& bind) {
 }
 
 void CarSoundManager::Setup() {
-    // TODO(CarManagement): take carManagement and carController from this node, then
-    // SetupFor(carManagement->car, carManagement->isActivePlayer).
+    carManagement = GetNode().Get<CarManagement>();
+    carController = GetNode().Get<CarController>();
+    SetupFor(carManagement->car, carManagement->isActivePlayer);
 }
 
 void CarSoundManager::SetupFor(CarPtr shownCar, bool playersCar) {
@@ -140,8 +143,10 @@ float CarSoundManager::EngineVolume() const {
 void CarSoundManager::Update() {
     if (!soundon || !engineSound || (!isPlayer && !IsDragRace())) return;
     StopSound();
-    // TODO(CarController): while carController is enabled, FeedEngine with its engineRPM, carSpeedInKmph and
-    // launchControl, whether it is in its last gear, and nos && !nosEmpty.
+    if (!carController || !carController->Enabled() || !carController->car) return;
+    const CarController& driven = *carController;
+    FeedEngine({driven.engineRPM, driven.carSpeedInKmph, driven.launchControl, driven.IsInLastGear(),
+                driven.nos && !driven.nosEmpty});
 }
 
 void CarSoundManager::StopSound() {

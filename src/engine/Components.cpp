@@ -4,6 +4,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/EngineSound.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/VisibilityWatcher.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/OnScreenButton.h"
 #include "engine/ui/Ui.h"
 
 namespace zv {
@@ -33,6 +35,9 @@ void RegisterEngineComponents() {
     Registry::AddKind("sprite", {"SpriteRenderer"});
     Registry::AddKind("text", {"TextRenderer"});
     Registry::AddKind("trail", {"TrailRenderer"});
+
+    Registry::Add<PlayerInput>("PlayerInput");
+    Registry::Add<OnScreenButton>("OnScreenButton");
 
     Registry::Add<Collider>("Collider");
     Registry::Add<SmoothMotion>("SmoothMotion");
