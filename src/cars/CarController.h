@@ -5,9 +5,9 @@
 
 #include "cars/CarControllerRequarements.h"
 #include "cars/CarState.h"
-#include "cars/HudReadings.h"
 #include "core/model/Gears.h"
 #include "engine/scene/Component.h"
+#include "race/hud/HudReadings.h"
 
 namespace zv {
 

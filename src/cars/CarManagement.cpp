@@ -1,6 +1,7 @@
 // The layers of the view: finding them, placing them for a model and dressing them with its parts.
 #include "cars/CarManagement.h"
 
+#include "cars/CarController.h"
 #include "cars/CarSoundManager.h"
 #include "cars/RaceLink.h"
 #include "core/model/CarLayout.h"

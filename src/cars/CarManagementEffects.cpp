@@ -34,7 +34,7 @@ void CarManagement::Update() {
 void CarManagement::OnTriggerEnter(Collider& other) {
     if (other.GetNode().tag != "FinishLine") return;
     brakeApplied = true;
-    if (gamePlayManager) elapsedTime = RaceLink::ClockSeconds(*gamePlayManager);
+    if (const GamePlayManager* race = gamePlayManager.Get()) elapsedTime = RaceLink::ClockSeconds(*race);
     winAnnouncement(GetNode().name, isActivePlayer);
 }
 
