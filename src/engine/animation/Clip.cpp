@@ -10,7 +10,8 @@ void Clip::Cue::Bind(Binder& bind) {
 void Clip::Bind(Binder& bind) {
     bind.Field("length", length);
     bind.Field("loop", loop);
-    bind.Custom("track", [this](const Value& value) { length = std::max(length, tracks.emplace_back(value).Length()); });
+    bind.Custom("track",
+                [this](const Value& value) { length = std::max(length, tracks.emplace_back(value).Length()); });
     bind.Custom("event", [this](const Value& value) {
         ReadValue(value, cues.emplace_back());
         length = std::max(length, cues.back().at);
@@ -18,7 +19,7 @@ void Clip::Bind(Binder& bind) {
 }
 
 void Clip::NoteAuthoredValues() {
-    for (Track& track : tracks) track.NoteAuthoredValue();
+    for (ClipTrack& track : tracks) track.NoteAuthoredValue();
 }
 
 float Clip::Progress() const {
@@ -28,7 +29,7 @@ float Clip::Progress() const {
 void Clip::Begin() {
     time = 0;
     advanced = finished = false;
-    for (Track& track : tracks) track.Begin();
+    for (ClipTrack& track : tracks) track.Begin();
 }
 
 void Clip::Advance(float seconds, float amount) {
@@ -41,7 +42,7 @@ void Clip::Advance(float seconds, float amount) {
     // Gathered first: a track or a call may switch the node off, and the rest of this frame must still happen.
     const std::vector<SceneCall> due = CuesBetween(before, time);
     const float position = loops ? Repeat(time, length) : time;
-    for (Track& track : tracks) track.Write(position, amount);
+    for (ClipTrack& track : tracks) track.Write(position, amount);
     for (const SceneCall& call : due) Guarded("an animation event", call);
 }
 
@@ -57,13 +58,13 @@ std::vector<SceneCall> Clip::CuesBetween(float after, float upTo) const {
 
 void Clip::Interrupt() {
     if (finished || !advanced) return;
-    for (Track& track : tracks) track.Interrupt();
+    for (ClipTrack& track : tracks) track.Interrupt();
 }
 
 void Clip::Skip(const Clip& next) {
     if (advanced) return;
-    for (Track& track : tracks) {
-        const auto same = [&](const Track& other) { return track.HasSameTarget(other); };
+    for (ClipTrack& track : tracks) {
+        const auto same = [&](const ClipTrack& other) { return track.HasSameTarget(other); };
         if (track.Blends() || std::ranges::none_of(next.tracks, same)) track.Write(0, 1);
     }
 }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/animation/Track.h"
+#include "engine/animation/ClipTrack.h"
 
 namespace zv {
 
@@ -32,7 +32,7 @@ private:
 
     std::vector<SceneCall> CuesBetween(float after, float upTo) const;
 
-    std::vector<Track> tracks;
+    std::vector<ClipTrack> tracks;
     std::vector<Cue> cues;
     float length = 0, time = 0;
     bool loop = false, advanced = false, finished = false;

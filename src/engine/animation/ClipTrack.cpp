@@ -1,10 +1,10 @@
-#include "engine/animation/Track.h"
+#include "engine/animation/ClipTrack.h"
 
 #include "engine/scene/Registry.h"
 
 namespace zv {
 
-Track::Track(const Value& value) {
+ClipTrack::ClipTrack(const Value& value) {
     Ref<Node> node = value.node;
     std::string fieldName, keyList;
     Binder bind;
@@ -21,7 +21,7 @@ Track::Track(const Value& value) {
 }
 
 // "Type.field" on that component; a bare name on the last component that has it, else on the node.
-void Track::FindTarget(Node& node, const Value& fieldName) {
+void ClipTrack::FindTarget(Node& node, const Value& fieldName) {
     const std::size_t dot = fieldName.text.find('.');
     const std::string name = fieldName.text.substr(dot + 1);
     const Registry::Type* type = dot == name.npos ? nullptr : Registry::FindType(fieldName.text.substr(0, dot));
@@ -44,7 +44,7 @@ void Track::FindTarget(Node& node, const Value& fieldName) {
     }
 }
 
-Track::Key Track::ReadKey(const Value& entry) const {
+ClipTrack::Key ClipTrack::ReadKey(const Value& entry) const {
     const std::size_t colon = entry.text.find(':');
     if (colon == entry.text.npos) entry.Fail("expected 'time: value', not '" + entry.text + "'");
     Key key;
@@ -60,16 +60,16 @@ Track::Key Track::ReadKey(const Value& entry) const {
     return key;
 }
 
-void Track::NoteAuthoredValue() {
+void ClipTrack::NoteAuthoredValue() {
     if (relative) base = field.get();
 }
 
-void Track::Begin() {
+void ClipTrack::Begin() {
     lastStep = nullptr;
     if (owner && Blends()) atEntry = field.get() - base;
 }
 
-void Track::Write(float time, float amount) {
+void ClipTrack::Write(float time, float amount) {
     if (!owner) return;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (!Blends()) {
@@ -86,7 +86,7 @@ void Track::Write(float time, float amount) {
     field.set(relative ? base + number * amount : number);
 }
 
-void Track::Interrupt() {
+void ClipTrack::Interrupt() {
     if (owner && relative) field.set(base);
 }
 

@@ -9,13 +9,13 @@
 
 namespace zv {
 
-class Track {
+class ClipTrack {
 public:
-    explicit Track(const Value& value);
+    explicit ClipTrack(const Value& value);
 
     float Length() const { return keys.back().time; }
     bool Blends() const { return bool(field.get); }
-    bool HasSameTarget(const Track& other) const { return owner == other.owner && field.name == other.field.name; }
+    bool HasSameTarget(const ClipTrack& other) const { return owner == other.owner && field.name == other.field.name; }
 
     void NoteAuthoredValue();
     void Begin();
