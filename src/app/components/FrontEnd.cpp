@@ -3,6 +3,10 @@
 #include "engine/scene/Registry.h"
 #include "frontend/tutorial/SelectedGlow.h"
 #include "frontend/tutorial/Tutorial.h"
+#include "frontend/welcome/AvatharButtons.h"
+#include "frontend/welcome/LanguageManager.h"
+#include "frontend/welcome/WelcomeLogo.h"
+#include "frontend/welcome/WelcomeScreen.h"
 
 namespace zv {
 
@@ -11,6 +15,10 @@ void RegisterFrontEndComponents() {
     Registry::AddKind("events-button", {"RectTransform", "Image", "EventsButton"});
     Registry::Add<SelectedGlow>("SelectedGlow");
     Registry::Add<Tutorial>("Tutorial");
+    Registry::Add<AvatharButtons>("AvatharButtons");
+    Registry::Add<LanguageManager>("LanguageManager");
+    Registry::Add<WelcomeLogo>("WelcomeLogo");
+    Registry::Add<WelcomeScreen>("WelcomeScreen");
 }
 
 }  // namespace zv
