@@ -5,6 +5,7 @@
 #include "frontend/tutorial/Tutorial.h"
 #include "frontend/welcome/AvatharButtons.h"
 #include "frontend/welcome/LanguageManager.h"
+#include "frontend/welcome/TitleCar.h"
 #include "frontend/welcome/WelcomeLogo.h"
 #include "frontend/welcome/WelcomeScreen.h"
 
@@ -17,6 +18,7 @@ void RegisterFrontEndComponents() {
     Registry::Add<Tutorial>("Tutorial");
     Registry::Add<AvatharButtons>("AvatharButtons");
     Registry::Add<LanguageManager>("LanguageManager");
+    Registry::Add<TitleCar>("TitleCar");
     Registry::Add<WelcomeLogo>("WelcomeLogo");
     Registry::Add<WelcomeScreen>("WelcomeScreen");
 }
