@@ -30,10 +30,11 @@ void Tutorial::Awake() {
     if (KeepFirst(instance, this)) isOpen = false;
 }
 
-// A line waits while the game is paused: what follows it sets the speed, and would let the race run on.
+// A line waits while the game is paused: what follows it sets the speed, and would let the race run on. It also
+// waits behind the pop-up that would hide it.
 void Tutorial::Update() {
     tme += Time::RealDelta();
-    if (Time::Scale() > 0) FrameUpdate(tme);
+    if (Time::Scale() > 0 && !dealershipPopUp->ActiveSelf()) FrameUpdate(tme);
 }
 
 void Tutorial::SetSceneButtons(const NamedControls& controls, const ControlActions& clickActions,
