@@ -1,0 +1,94 @@
+// What a watched ad pays.
+#include <algorithm>
+
+#include "core/state/GameData.h"
+#include "engine/base/Random.h"
+#include "missions/rewards/YouGotMoney.h"
+#include "online/PlayerActivityReader.h"
+#include "online/ads/AdDialogBox.h"
+#include "race/GamePlayManager.h"
+
+namespace zv {
+namespace {
+
+constexpr int kCoinsPerGarageSlot = 2500;
+
+int Draw(std::array<int, 2> range) {
+    return Random::Between(range[0], range[1] - 1);
+}
+
+int HalfPrize() {
+    return TruncToInt(GameData::gameData->GetWinningCoinAmount()) / 2;
+}
+
+}  // namespace
+
+void AdDialogBox::GiveReward(RewardType rewardType) {
+    switch (rewardType) {
+        case RewardType::mainMenuPopUpReward: RewardedCompleted(true); break;
+        case RewardType::allOtherReward: RewardedCompleted2(true); break;
+        case RewardType::doubleReward: RewardedCompleted3(true); break;
+    }
+    PlayerActivityReader::LogAdsRewardReceived();
+    GameData::gameData->NoRewardedWatched = false;
+}
+
+void AdDialogBox::RewardedCompleted(bool completed) {
+    if (!completed) return;
+    GameData& game = *GameData::gameData;
+    if (riwardedadIsCoin) {
+        game.GiveMoney(Draw(rewardedAdCoinRange), 0);
+    } else {
+        game.GiveMoney(0, Draw(rewardedAdDiomondRange));
+    }
+    game.SaveData();
+}
+
+void AdDialogBox::RewardedCompleted2(bool completed) {
+    if (completed) {
+        PayForPurpose();
+        RewardedFailedEvent.Clear();
+        currentAdRewardType = AdRewards::None;
+        GameData::gameData->SaveData();
+    } else {
+        RewardedFailedEvent.RaiseOnce();
+    }
+    RewardedSuccessfulEvent.Clear();
+}
+
+void AdDialogBox::PayForPurpose() const {
+    GameData& game = *GameData::gameData;
+    switch (currentAdRewardType) {
+        case AdRewards::None:
+            // TODO(DealerShip): its TutorialRewardedAd().
+            break;
+        case AdRewards::MainMenuNoCoinWatchAd: game.GiveMoney(HalfPrize(), 0); break;
+        case AdRewards::RacingFeeNoCoinWatchAd:
+            // In a race `GameData::GiveMoney` would keep the pop-up back until the menu.
+            if (HalfPrize() != 0) game.progress.SetCoins(game.progress.Coins() + HalfPrize());
+            YouGotMoney::instance->GiveMoney(HalfPrize(), 0);
+            break;
+        case AdRewards::ParkingLotNoCoinWatchAd: game.GiveMoney(CountSlots() * kCoinsPerGarageSlot, 0); break;
+        case AdRewards::GarageNoCoinWatchAd:
+            // TODO(Garage): its AdReward().
+            break;
+        case AdRewards::PayoutFineNoCoinWatchAd:
+            // TODO(PayoutPanelController): its AdReward(), when the panel exists.
+            break;
+        case AdRewards::DealershipNoCoinWatchAd:
+        case AdRewards::MissionRecovery: break;
+    }
+}
+
+void AdDialogBox::RewardedCompleted3(bool completed) {
+    const Ref<GamePlayManager> race = GamePlayManager::instance;
+    if (!race) return;
+    race->doubleReward = completed;
+    // TODO(GamePlayManager): race->BackToMenu();
+}
+
+int AdDialogBox::CountSlots() {
+    return static_cast<int>(std::ranges::count(GameData::gameData->ownedSpace, true));
+}
+
+}  // namespace zv

@@ -1,0 +1,97 @@
+// The dashboard's life and its driving buttons.
+#include "race/hud/HudUpdater.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "race/GamePlayManager.h"
+#include "race/RaceKind.h"
+
+namespace zv {
+
+void HudUpdater::Bind(Binder& bind) {
+    BindGauges(bind);
+    BindControls(bind);
+    BindRadio(bind);
+}
+
+void HudUpdater::BindControls(Binder& bind) {
+    bind.Field("accelerator", accelerator);
+    bind.Field("brake", brake);
+    bind.Field("shiftup", shiftup);
+    bind.Field("shiftdown", shiftdown);
+    bind.Field("nos", nos);
+    bind.Field("horn", horn);
+    bind.Field("shiftUpAlternativeButton", shiftUpAlternativeButton);
+    bind.Field("shiftDownAlternativeButton", shiftDownAlternativeButton);
+    bind.Field("laneButtons", laneButtons);
+    bind.Field("shiftUpAnimator", shiftUpAnimator);
+    bind.Field("shiftDownAnimator", shiftDownAnimator);
+}
+
+// The race takes the named buttons, and may report nitrous, before this component starts.
+void HudUpdater::Awake() {
+    shiftUpButton = &shiftup->GetNode();
+    shiftDownButton = &shiftdown->GetNode();
+    brakeObject = &brake->GetNode();
+    nosButton = &nos->GetNode();
+    nosButton->SetActive(false);
+
+    allButtons.Add("acelerator", &accelerator->GetNode());
+    allButtons.Add("brake", brakeObject);
+    allButtons.Add("shiftUp", shiftUpButton);
+    allButtons.Add("shiftDown", shiftDownButton);
+    SwitchLayout();
+}
+
+void HudUpdater::OnEnable() {
+    // TODO(ValuesEditor): in its scene, its events of the same names feed the gauges.
+    if (const Ref<GamePlayManager> race = GamePlayManager::instance) {
+        race->Readings.Add(this, &HudUpdater::UpdateReadings);
+        race->nosUpdater.Add(this, &HudUpdater::UpdateNos);
+    }
+    // TODO(OnBustedProgress): subscribe UpdateFill here, and remove it in OnDisable.
+}
+
+void HudUpdater::Start() {
+    RadioOn();
+    anim->speed = speed;
+    ShowUnits();
+    laneButtons->SetActive(RaceKind::IsStreet());
+}
+
+void HudUpdater::Update() {
+    const CarPtr car = GameData::gameData->SelectedCar();
+    if (!engineIndicator || !car) return;
+    // TODO(CarController): overheated is the engineOverheated of the race's playerCarController.
+    UpdateEngineLight(car->engineHealth, false);
+}
+
+void HudUpdater::OnDisable() {
+    if (const Ref<GamePlayManager> race = GamePlayManager::instance) {
+        race->Readings.RemoveAll(this);
+        race->nosUpdater.RemoveAll(this);
+    }
+}
+
+void HudUpdater::SwitchLayout() {
+    const bool alternative = GameData::gameData->switchLayout;
+    shiftUpButton->SetActive(!alternative);
+    shiftDownButton->SetActive(!alternative);
+    shiftUpAlternativeButton->SetActive(alternative);
+    shiftDownAlternativeButton->SetActive(alternative);
+
+    // A lesson must point at the pair that is on show.
+    allButtons.Set("shiftUp", alternative ? shiftUpAlternativeButton : shiftUpButton);
+    allButtons.Set("shiftDown", alternative ? shiftDownAlternativeButton : shiftDownButton);
+}
+
+void HudUpdater::DisableBrake() {
+    brake->SetEnabled(false);
+}
+
+void HudUpdater::EnableBrake() {
+    brake->SetEnabled(true);
+}
+
+}  // namespace zv

@@ -1,0 +1,73 @@
+// The dashboard's police radio.
+#include "engine/animation/Animator.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "race/RaceKind.h"
+#include "race/hud/HudUpdater.h"
+
+namespace zv {
+namespace {
+
+constexpr int kRadioFromLevel = 4;
+
+bool ContinuesCharacter(char utf8Byte) {
+    return (static_cast<unsigned char>(utf8Byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+void HudUpdater::BindRadio(Binder& bind) {
+    bind.Field("policeSiron", policeSiron);
+    bind.Field("anim", anim);
+    bind.Field("speed", speed);
+    bind.Field("speedLimitSign", speedLimitSign);
+    bind.Optional("CopFoundText", CopFoundText);
+    bind.Field("textUI", textUI);
+    bind.Field("BustedIndicator", BustedIndicator);
+    bind.Field("letterDelay", letterDelay);
+    bind.Field("restartDelay", restartDelay);
+    bind.Action("ShowMessage", this, &HudUpdater::ShowMessage);
+    bind.Action("ShowStopAnimation", this, &HudUpdater::ShowStopAnimation);
+    bind.Action("StopSiren", this, &HudUpdater::StopSiren);
+}
+
+void HudUpdater::RadioOn() {
+    policeSiron->SetActive(RaceKind::IsCruise() && GameData::gameData->progress.xp >= kRadioFromLevel);
+}
+
+void HudUpdater::SetText(const std::string& newMessage) {
+    if (newMessage == currentMessage) return;
+    currentMessage = newMessage;
+    RestartTask(typingRoutine, TypeMessage());
+}
+
+Task HudUpdater::TypeMessage() {
+    for (;;) {
+        textUI->SetText("");
+        for (std::size_t typed = 1; typed <= currentMessage.size(); ++typed) {
+            if (ContinuesCharacter(currentMessage[typed])) continue;
+            textUI->SetText(currentMessage.substr(0, typed));
+            co_await Seconds(letterDelay);
+        }
+        co_await Seconds(restartDelay);
+    }
+}
+
+void HudUpdater::ShowMessage(const std::string& msg) {
+    if (CopFoundText) CopFoundText->SetText(msg);
+}
+
+void HudUpdater::ShowStopAnimation(const std::string& startAnim) {
+    anim->Play(startAnim);
+}
+
+void HudUpdater::UpdateFill(float value) {
+    BustedIndicator->SetFillAmount(value);
+}
+
+void HudUpdater::StopSiren() {
+    // TODO(OnBustedProgress): clear the race's `chasing` flag.
+}
+
+}  // namespace zv
