@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Prefab.h"
 #include "engine/storage/Preferences.h"
+#include "services/ads/LocalConsent.h"
 
 namespace zv::Scenario {
 
@@ -33,6 +34,7 @@ void GivePlayer() {
     game.cointemp = game.progress.Coins();
     game.diamondtemp = game.progress.Diamonds();
     Preferences::SetInt("LanguageSelected", 0);
+    Runtime::Get<LocalConsent>().Answer(false);
     GiveCar(kStarterCar);
     game.SetLevelSpeeds();
 }

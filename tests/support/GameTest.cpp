@@ -6,10 +6,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
 #include "services/backend/local/LocalBackend.h"
+#include "services/ads/LocalConsent.h"
 
 namespace zv {
 
 GameTest::GameTest() {
+    LocalConsent::Remember(false);  // Otherwise the form covers every screen.
     Scenario::StartServices();
     Scenario::ContinueGame();
 }

@@ -8,10 +8,21 @@
 #include "race/effects/ScrollbarTesting.h"
 #include "race/effects/TempWheelRotation.h"
 #include "race/effects/TextEffects.h"
+#include "race/hud/HudUpdater.h"
+#include "race/hud/LifeScale.h"
+#include "race/hud/PlayerAchievementLogs.h"
+#include "race/hud/AudioFadeOnStop.h"
+#include "race/hud/AutoManualSprites.h"
 
 namespace zv {
 
 void RegisterRaceComponents() {
+    Registry::Add<HudUpdater>("HudUpdater");
+    Registry::Add<LifeScale>("LifeScale");
+    Registry::Add<PlayerAchievementLogs>("PlayerAchievementLogs");
+    Registry::Add<AudioFadeOnStop>("AudioFadeOnStop");
+    Registry::Add<AutoManualSprites>("AutoManualSprites");
+    Registry::Add<AchievementText>("AchievementText");
     Registry::Add<ParallaxScrolling>("ParallaxScrolling");
     Registry::Add<AnimatorDisable>("AnimatorDisable");
     Registry::Add<FastMovingParticle>("FastMovingParticle");

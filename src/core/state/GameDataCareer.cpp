@@ -6,6 +6,7 @@
 #include "core/state/GameData.h"
 #include "engine/base/Random.h"
 #include "missions/MissionEvents.h"
+#include "missions/rewards/YouGotMoney.h"
 
 namespace zv {
 namespace {
@@ -31,8 +32,9 @@ void GameData::DeductMoney(int coinAmount, int diamondAmount) {
 void GameData::ChangeBalances(int coins, int diamonds) {
     if (coins != 0) progress.SetCoins(progress.Coins() + coins);
     if (diamonds != 0) progress.SetDiamonds(progress.Diamonds() + diamonds);
-    // TODO(YouGotMoney): its GiveMoney(coins, diamonds) shows the change: at once, or, when IsRace(currentScene),
-    // TODO(MainMenu): from an action added to MainMenu::MoneyUpdater.
+    const auto show = [coins, diamonds] { YouGotMoney::instance->GiveMoney(coins, diamonds); };
+    // TODO(MainMenu): in a race, add `show` to MainMenu::MoneyUpdater.
+    if (!IsRace(currentScene)) show();
 }
 
 float GameData::GetWinningCoinAmount() const {

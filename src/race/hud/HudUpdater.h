@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Dictionary2.h"
+#include "core/NamedControls.h"
 #include "engine/animation/Curve.h"
 #include "engine/scene/Component.h"
 #include "race/hud/HudReadings.h"
@@ -52,7 +52,7 @@ struct HudControls {
     Ref<Node> brakeObject;
     Ref<Node> laneButtons;                             // Shown on the street.
     Ref<Animator> shiftUpAnimator, shiftDownAnimator;  // Trigger "Pressed".
-    Dictionary2<std::string, Ref<Node>> allButtons;    // By the names that lessons use.
+    NamedControls allButtons;    // By the names that lessons use.
 };
 
 struct HudRadio {

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "race/hud/HudUpdater.h"
+#include "frontend/tutorial/Tutorial.h"
 
 namespace zv {
 namespace {
@@ -158,7 +159,7 @@ void HudUpdater::UpdateShiftLight(const HudReadings& readings) {
 
     const GameData& game = *GameData::gameData;
     if (lit && gearValue->Text() == "1" && game.isGearShiftTut && !game.gameInitialSettings.gearShiftTutorialPlayed) {
-        // TODO(Tutorial): Next(-1).
+        Tutorial::instance->Next();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/assets/Assets.h"
+#include "engine/storage/Files.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
@@ -84,7 +84,7 @@ LocalAds::Mode LocalAds::ModeNamed(std::string_view name) {
 }
 
 LocalAds::LocalAds() {
-    const Json settings = Json::LoadAsset(Assets::Find(kSettingsFile));
+    const Json settings = Json::LoadAsset(AssetPath(kSettingsFile));
     mode = ModeNamed(settings["mode"].String());
     rewardedSeconds = settings["rewardedSeconds"].Float();
     interstitialSeconds = settings["interstitialSeconds"].Float();
