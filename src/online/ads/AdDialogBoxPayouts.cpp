@@ -81,7 +81,7 @@ void AdDialogBox::PayForPurpose() const {
 }
 
 void AdDialogBox::RewardedCompleted3(bool completed) {
-    const Ref<GamePlayManager> race = GamePlayManager::instance;
+    GamePlayManager* race = GamePlayManager::instance.Get();
     if (!race) return;
     race->doubleReward = completed;
     // TODO(GamePlayManager): race->BackToMenu();

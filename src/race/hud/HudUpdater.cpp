@@ -46,7 +46,7 @@ void HudUpdater::Awake() {
 
 void HudUpdater::OnEnable() {
     // TODO(ValuesEditor): in its scene, its events of the same names feed the gauges.
-    if (const Ref<GamePlayManager> race = GamePlayManager::instance) {
+    if (GamePlayManager* race = GamePlayManager::instance.Get()) {
         race->Readings.Add(this, &HudUpdater::UpdateReadings);
         race->nosUpdater.Add(this, &HudUpdater::UpdateNos);
     }
@@ -68,7 +68,7 @@ void HudUpdater::Update() {
 }
 
 void HudUpdater::OnDisable() {
-    if (const Ref<GamePlayManager> race = GamePlayManager::instance) {
+    if (GamePlayManager* race = GamePlayManager::instance.Get()) {
         race->Readings.RemoveAll(this);
         race->nosUpdater.RemoveAll(this);
     }

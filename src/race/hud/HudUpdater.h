@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "race/hud/HudReadings.h"
 #include "core/NamedControls.h"
 #include "engine/animation/Curve.h"
 #include "engine/scene/Component.h"
-#include "race/hud/HudReadings.h"
 
 namespace zv {
 
@@ -18,10 +18,10 @@ class Label;
 class Slider;
 
 struct HudGauges {
-    Ref<Node> rpmHandle, speedHandle;          // The needles, authored at their zero marks.
-    float maxRpmAngle = 0, maxSpeedAngle = 0;  // Degrees at full scale.
-    float maxRpmValue = 0, maxSpeed = 0;       // Full scale; the speed is in whichever unit is chosen.
-    Curve flexing;                             // The needle's flutter over game time, 0..1.
+    Ref<Node> rpmHandle, speedHandle;                 // The needles, authored at their zero marks.
+    float maxRpmAngle = 0, maxSpeedAngle = 0;         // Degrees at full scale.
+    float maxRpmValue = 0, maxSpeed = 0;              // Full scale; the speed is in whichever unit is chosen.
+    Curve flexing;                                    // The needle's flutter over game time, 0..1.
     bool rpmFelxerMax = false, rpmFelxerMin = false;  // It flutters at the limiter, at idle.
 
     // Bands along the rev scale: one follows the needle, the other two reach back from the end of the scale.
@@ -52,7 +52,7 @@ struct HudControls {
     Ref<Node> brakeObject;
     Ref<Node> laneButtons;                             // Shown on the street.
     Ref<Animator> shiftUpAnimator, shiftDownAnimator;  // Trigger "Pressed".
-    NamedControls allButtons;    // By the names that lessons use.
+    NamedControls allButtons;                          // By the names that lessons use.
 };
 
 struct HudRadio {

@@ -25,11 +25,12 @@ void LifeScale::Bind(Binder& bind) {
 }
 
 void LifeScale::OnEnable() {
-    if (GamePlayManager::instance) GamePlayManager::instance->LifeLevels.Add(this, &LifeScale::UpdateLifeLevels);
+    if (GamePlayManager* race = GamePlayManager::instance.Get())
+        race->LifeLevels.Add(this, &LifeScale::UpdateLifeLevels);
 }
 
 void LifeScale::OnDisable() {
-    if (GamePlayManager::instance) GamePlayManager::instance->LifeLevels.RemoveAll(this);
+    if (GamePlayManager* race = GamePlayManager::instance.Get()) race->LifeLevels.RemoveAll(this);
 }
 
 void LifeScale::UpdateLifeLevels(std::array<float, 2> levels) {
