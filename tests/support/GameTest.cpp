@@ -5,21 +5,27 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
-#include "services/backend/local/LocalBackend.h"
 #include "services/ads/LocalConsent.h"
+#include "services/backend/local/LocalBackend.h"
 
 namespace zv {
+namespace {
 
-GameTest::GameTest() {
-    LocalConsent::Remember(false);  // Otherwise the form covers every screen.
+void StartGame() {
+    if (!LocalConsent::IsAnswered()) LocalConsent::Remember(false);  // Otherwise the form covers every screen.
     Scenario::StartServices();
     Scenario::ContinueGame();
 }
 
+}  // namespace
+
+GameTest::GameTest() {
+    StartGame();
+}
+
 void GameTest::Restart() {
     RestartEngine();
-    Scenario::StartServices();
-    Scenario::ContinueGame();
+    StartGame();
 }
 
 LocalBackend& GameTest::Server() {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "race/hud/HudReadings.h"
 #include "core/NamedControls.h"
 #include "engine/animation/Curve.h"
 #include "engine/scene/Component.h"
+#include "race/hud/HudReadings.h"
 
 namespace zv {
 
@@ -26,7 +26,7 @@ struct HudGauges {
 
     // Bands along the rev scale: one follows the needle, the other two reach back from the end of the scale.
     Ref<Image> rpmTrail, redZone, shiftZone;
-    float shiftZoneRpm = 0;  // How far below the engine's limit the last one begins.
+    float redZoneRpm = 0, shiftZoneRpm = 0;  // How far below the engine's limit those two begin.
 
     Ref<Label> speedValue, speedometerSpeed, gearValue;
     Ref<Label> kmphORmphvalue;      // The speed in the other unit; its next two siblings are "km/h" and "mph".

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "race/hud/HudUpdater.h"
 #include "frontend/tutorial/Tutorial.h"
+#include "race/hud/HudUpdater.h"
 
 namespace zv {
 namespace {
@@ -16,7 +16,7 @@ constexpr float kMilesPerKm = 0.621371f;
 constexpr float kIdleRpm = 1000;
 constexpr float kFlutterRpm = 200;  // How far the needle dips.
 constexpr float kLimiterSlackRpm = 5;
-constexpr float kNeedleRate = 15, kFlutterRate = 150;         // Shares of the remaining way, per second.
+constexpr float kNeedleRate = 15, kFlutterRate = 150;             // Shares of the remaining way, per second.
 constexpr float kLaunchSwing = 0.7f, kLaunchFlutterSwing = 0.6f;  // Launch control holds the needle back.
 constexpr float kLitAbove = 0.5f;
 
@@ -76,6 +76,7 @@ void HudUpdater::BindGauges(Binder& bind) {
     bind.Field("rpmTrail", rpmTrail);
     bind.Field("redZone", redZone);
     bind.Field("shiftZone", shiftZone);
+    bind.Field("redZoneRpm", redZoneRpm);
     bind.Field("shiftZoneRpm", shiftZoneRpm);
 
     bind.Field("speedValue", speedValue);
@@ -148,7 +149,7 @@ void HudUpdater::UpdateRevCounter(const HudReadings& readings) {
     if (rpmLimitLight && !held) rpmLimitLight->SetActive(rpmFelxerMax && flex > kLitAbove);
 
     rpmTrail->SetFillAmount(Share(rpmHandle->LocalRotation(), maxRpmAngle));
-    redZone->SetFillAmount(1 - Share(readings.maxEngineRPM - kFlutterRpm, maxRpmValue));
+    redZone->SetFillAmount(1 - Share(readings.maxEngineRPM - redZoneRpm, maxRpmValue));
     shiftZone->SetFillAmount(1 - Share(readings.maxEngineRPM - shiftZoneRpm, maxRpmValue));
 }
 
