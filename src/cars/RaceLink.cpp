@@ -5,6 +5,7 @@
 #include "frontend/tutorial/Tutorial.h"
 #include "race/GamePlayManager.h"
 #include "race/Map.h"
+#include "race/hud/PlayerAchievementLogs.h"
 #include "race/start/Counter.h"
 
 namespace zv::RaceLink {
@@ -69,8 +70,8 @@ void ReportPoliceContact() {
     // TODO(Street): hitDuringCooldown.
 }
 
-void ShowGrade(PlayerAchievementLogs& /*logs*/, const std::string& /*text*/, const std::string& /*coins*/, Color) {
-    // TODO(PlayerAchievementLogs): logs.Spwan(text, coins, colour).
+void ShowGrade(PlayerAchievementLogs& logs, const std::string& text, const std::string& coins, Color color) {
+    logs.Spwan(text, coins, color);
 }
 
 void ShowTyreHeat(TyreHeat& /*meter*/, float /*heat*/, float /*gripPercent*/) {

@@ -213,9 +213,8 @@ TEST_F(ContentTest, EveryPictureAndPrefabThatIsNamedExists) {
         const Car& car = Stock(model);
         pictures.insert({car.body->frontBody.name, car.body->backShadow.name});
         for (const CarLayout::Marker& marker : Record(model).Positions().markers) pictures.insert(marker.sprite.name);
-        // TODO(GamePlayManager): also check car.HUD.
         prefabs.insert({car.carSoundPrefab, car.carHornPrefab, car.carShiftSoundPrefab, car.carBrakeSoundPrefab,
-                        car.carSironSound, car.linechangeSoundPrefab, car.sirenLightPrefab});
+                        car.carSironSound, car.linechangeSoundPrefab, car.sirenLightPrefab, car.HUD});
         for (const PartPtr& part : Record(model).GetAllCustParts()) {
             pictures.insert(part->sprite.name);
             if (const auto* brake = part->As<Brake>()) pictures.insert(brake->caliper.name);

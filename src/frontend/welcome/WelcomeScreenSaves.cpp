@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frontend/welcome/WelcomeScreen.h"
+#include "online/ads/UserMessagingPlatformManager.h"
 
 namespace zv {
 namespace {
@@ -45,7 +46,7 @@ Async<std::optional<SyncResult>> Sync(std::optional<GameDataForSaving> local) {
 void WelcomeScreen::PressStart() {
     if (startText->Alpha() == 0 || !startText->GetNode().ActiveSelf()) return;
     GameData& game = *GameData::gameData;
-    // TODO(UserMessagingPlatformManager): unless isMobileAdsInitialized, queue InitializeAdMob on the main thread.
+    if (!GameData::gameData->isMobileAdsInitialized) UserMessagingPlatformManager::QueueInitialization();
     startText->GetNode().SetActive(false);
     welcomeScreenAnimator->SetTrigger("Boxup");
     welcomeScreenAnimator->SetTrigger("EndStart");

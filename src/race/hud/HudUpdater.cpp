@@ -1,6 +1,8 @@
 // The dashboard's life and its driving buttons.
 #include "race/hud/HudUpdater.h"
 
+#include "cars/CarController.h"
+#include "cars/RaceLink.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
@@ -63,8 +65,8 @@ void HudUpdater::Start() {
 void HudUpdater::Update() {
     const CarPtr car = GameData::gameData->SelectedCar();
     if (!engineIndicator || !car) return;
-    // TODO(CarController): overheated is the engineOverheated of the race's playerCarController.
-    UpdateEngineLight(car->engineHealth, false);
+    const Ref<CarController> player = RaceLink::Player();
+    UpdateEngineLight(car->engineHealth, player && player->engineOverheated);
 }
 
 void HudUpdater::OnDisable() {

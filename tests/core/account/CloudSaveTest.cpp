@@ -3,6 +3,7 @@
 #include "core/account/GoogleFirebaseAuth.h"
 #include "core/save/SaveFile.h"
 #include "engine/ui/UiProbe.h"
+#include "services/ads/LocalConsent.h"
 #include "services/backend/local/LocalBackend.h"
 #include "support/GameTest.h"
 
@@ -37,6 +38,7 @@ protected:
         dataFolder = folder;
         RestartEngine();
         Backend::Use(std::make_unique<LocalBackend>(backendFile));
+        LocalConsent::Remember(false);
         Scenario::StartServices();
         Scenario::ContinueGame();
     }
