@@ -5,7 +5,6 @@
 namespace zv::DrivingRules {
 namespace {
 
-constexpr float kBestTyreHeat = 312.5f;
 constexpr float kCrippledHealth = 20;
 
 // What sets the kinds of car apart.

@@ -13,7 +13,7 @@ namespace DrivingRules {
 inline constexpr float kIdleRpm = 1000;
 inline constexpr float kUnitsPerKmph = 0.277778f * Extension::Rel;  // World units a second.
 inline constexpr float kStandstillKmph = 2;
-inline constexpr float kMaxTyreHeat = 500;
+inline constexpr float kBestTyreHeat = 312.5f, kMaxTyreHeat = 500;
 
 // A bonus in percent as a factor.
 constexpr float Boosted(float percent) {

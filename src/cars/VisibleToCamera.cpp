@@ -1,13 +1,12 @@
 #include "cars/VisibleToCamera.h"
 
 #include "cars/CarManagement.h"
-#include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
 
 namespace zv {
 
-void VisibleToCamera::Bind(Binder& bind) {
-    VisibilityWatcher::Bind(bind);
-    bind.Field("management", management);
+void VisibleToCamera::OnBuilt() {
+    management = GetNode().GetInParents<CarManagement>();
 }
 
 void VisibleToCamera::OnBecameVisible() {

@@ -8,10 +8,8 @@ namespace zv {
 class CarManagement;
 
 class VisibleToCamera : public VisibilityWatcher {
-public:
-    void Bind(Binder& bind) override;
-
 private:
+    void OnBuilt() override;
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
 
