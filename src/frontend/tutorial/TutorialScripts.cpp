@@ -62,7 +62,7 @@ void Tutorial::MainMenuStates() {
 }
 
 void Tutorial::PoliceFineStates() {
-    TextBox->SetPosition(Holder->Position());
+    TextBox->SetLocalPosition(Holder->LocalPosition());  // They share their anchors.
     SetSteps({{.message = Locale::Text(fmt::format("tutorial.impound-{}", Random::Between(1, kImpoundLines))),
                .playMessage = true,
                .autoCloseMessageBox = true,
