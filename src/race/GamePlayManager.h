@@ -3,14 +3,18 @@
 
 #include <string>
 
+#include "race/state/RaceDelivery.h"
 #include "race/state/RaceFraming.h"
 #include "race/state/RaceGrid.h"
 #include "race/state/RaceLesson.h"
+#include "race/state/RaceOnline.h"
 #include "race/state/RaceOutcome.h"
+#include "race/state/RacePolice.h"
 #include "race/state/RaceRun.h"
 #include "race/state/RaceScreen.h"
 #include "race/state/RaceStart.h"
 #include "race/state/RaceTraffic.h"
+#include "race/state/RaceWarnings.h"
 
 namespace zv {
 
@@ -25,6 +29,10 @@ class GamePlayManager : public Component,
                         public RaceRun,
                         public RaceOutcome,
                         public RaceScreen,
+                        public RacePolice,
+                        public RaceDelivery,
+                        public RaceWarnings,
+                        public RaceOnline,
                         public RaceLesson {
 public:
     using RaceStages = zv::RaceStages;

@@ -13,6 +13,7 @@
 #include "race/hud/PlayerAchievementLogs.h"
 #include "race/hud/AudioFadeOnStop.h"
 #include "race/hud/AutoManualSprites.h"
+#include "race/police/PayoutPanelController.h"
 
 namespace zv {
 
@@ -32,6 +33,7 @@ void RegisterRaceComponents() {
     Registry::Add<TextEffects>("TextEffects");
     Registry::Add<AppRating>("AppRating");
     Registry::Add<BustedPopUp>("BustedPopUp");
+    Registry::Add<PayoutPanelController>("PayoutPanelController");
 }
 
 }  // namespace zv

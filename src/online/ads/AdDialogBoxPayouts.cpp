@@ -7,6 +7,7 @@
 #include "online/PlayerActivityReader.h"
 #include "online/ads/AdDialogBox.h"
 #include "race/GamePlayManager.h"
+#include "race/police/PayoutPanelController.h"
 
 namespace zv {
 namespace {
@@ -73,7 +74,7 @@ void AdDialogBox::PayForPurpose() const {
             // TODO(Garage): its AdReward().
             break;
         case AdRewards::PayoutFineNoCoinWatchAd:
-            // TODO(PayoutPanelController): its AdReward(), when the panel exists.
+            if (PayoutPanelController::instance) PayoutPanelController::instance->AdReward();
             break;
         case AdRewards::DealershipNoCoinWatchAd:
         case AdRewards::MissionRecovery: break;

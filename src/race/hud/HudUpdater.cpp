@@ -52,7 +52,7 @@ void HudUpdater::OnEnable() {
         race->Readings.Add(this, &HudUpdater::UpdateReadings);
         race->nosUpdater.Add(this, &HudUpdater::UpdateNos);
     }
-    // TODO(OnBustedProgress): subscribe UpdateFill here, and remove it in OnDisable.
+    GamePlayManager::OnBustedProgress.Add(this, &HudUpdater::UpdateFill);
 }
 
 void HudUpdater::Start() {
@@ -70,6 +70,7 @@ void HudUpdater::Update() {
 }
 
 void HudUpdater::OnDisable() {
+    GamePlayManager::OnBustedProgress.RemoveAll(this);
     if (GamePlayManager* race = GamePlayManager::instance.Get()) {
         race->Readings.RemoveAll(this);
         race->nosUpdater.RemoveAll(this);

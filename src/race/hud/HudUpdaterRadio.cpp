@@ -3,13 +3,12 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
 #include "race/hud/HudUpdater.h"
 
 namespace zv {
 namespace {
-
-constexpr int kRadioFromLevel = 4;
 
 bool ContinuesCharacter(char utf8Byte) {
     return (static_cast<unsigned char>(utf8Byte) & 0xC0) == 0x80;
@@ -33,7 +32,7 @@ void HudUpdater::BindRadio(Binder& bind) {
 }
 
 void HudUpdater::RadioOn() {
-    policeSiron->SetActive(RaceKind::IsCruise() && GameData::gameData->progress.xp >= kRadioFromLevel);
+    policeSiron->SetActive(RaceKind::IsCruise() && GameData::gameData->progress.xp >= PoliceRules::kFirstLevel);
 }
 
 void HudUpdater::SetText(const std::string& newMessage) {
@@ -67,7 +66,7 @@ void HudUpdater::UpdateFill(float value) {
 }
 
 void HudUpdater::StopSiren() {
-    // TODO(OnBustedProgress): clear the race's `chasing` flag.
+    if (GamePlayManager* race = GamePlayManager::instance.Get()) race->chasing = false;
 }
 
 }  // namespace zv
