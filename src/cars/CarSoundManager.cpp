@@ -12,6 +12,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "garage/CarStatusBars.h"
 
 namespace zv {
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float kFadeRate = 2;  // Per real second.
 constexpr float kFadeArrived = 0.01f;
-constexpr float kTopSpeedPossible = 700;  // Km/h. TODO(CarStatusBars): use its topSpeedPossible.
 
 bool IsDragRace() {
     return GameData::gameData && GameData::gameData->raceType == RaceType::Drag;
@@ -164,7 +164,7 @@ void CarSoundManager::FeedEngine(const Driving& driving) {
     engineSound->revLimiter = !driving.launchControl && (!driving.lastGear || driving.nitrousFiring);
     if (car->aggressiveness != aggresivenessTemp) engineSound->aggressiveness = car->aggressiveness;
     engineSound->rpm = driving.engineRPM;
-    engineSound->roadSpeed = Clamp01(driving.kmph / kTopSpeedPossible) * EngineSound::kFullRoadSpeed;
+    engineSound->roadSpeed = Clamp01(driving.kmph / CarStatusBars::topSpeedPossible) * EngineSound::kFullRoadSpeed;
     pitchTemp = car->pitch;
     aggresivenessTemp = car->aggressiveness;
 

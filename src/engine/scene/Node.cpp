@@ -11,7 +11,8 @@ Node& Node::Create(std::string name, Node* parent) {
 }
 
 std::string Node::PathName() const {
-    return Parent() ? parent->PathName() + "/" + name : name;
+    const std::string above = Parent() ? parent->PathName() : "";
+    return above.empty() || name.empty() ? above + name : above + "/" + name;
 }
 
 void Node::SetActive(bool value) {

@@ -45,7 +45,8 @@ int DealerShip::CountSlots() {
 }
 
 int DealerShip::numofownedCars() {
-    return int(std::ranges::count_if(GameData::gameData->garageSpaces, [](const CarPtr& car) { return car != nullptr; }));
+    return int(
+        std::ranges::count_if(GameData::gameData->garageSpaces, [](const CarPtr& car) { return car != nullptr; }));
 }
 
 bool DealerShip::DiscountApplies() {
@@ -116,7 +117,8 @@ void DealerShip::SetYourCarName() {
     game.SaveData();
     ShowDetails();
 
-    const CarBlueprintEntry* entry = FindBlueprintEntry(Trade::FindMagazine(newest.type, &Trade::Blueprint::placeholder));
+    const CarBlueprintEntry* entry =
+        FindBlueprintEntry(Trade::FindMagazine(newest.type, &Trade::Blueprint::placeholder));
     if (!entry || !entry->blueprintAcquired) return;
     game.goToGarage = true;
     LoadScene(SceneNames::kGarage);
@@ -164,6 +166,7 @@ void DealerShip::SellCar() {
 
     // The car goes before the experience comes, since a level-up saves.
     Trade::RemoveAndPack(game, SlotOf(car));
+    // TODO(EngineRepairManager): FollowCars(), so that a repair moves with its car.
     game.GiveMoney(0, SaleValue(*car));
     game.progress.IncreaseXP(Trade::kExperienceShareOfSale * float(car->xpPoint));
     game.SaveData();

@@ -6,7 +6,7 @@
 #include "engine/ui/TextInput.h"
 #include "frontend/tutorial/Tutorial.h"
 #include "garage/dealership/DealerShip.h"
-#include "online/AdDialogBox.h"
+#include "online/ads/AdDialogBox.h"
 
 namespace zv {
 namespace {
@@ -73,12 +73,13 @@ void DealerShip::FollowArrows() {
 
 void DealerShip::WatchTutorialAd() {
     tutorialAdDialogBoxAnimator->SetBool("open", false);
-    AdDialogBox& ads = *AdDialogBox::instance;
-    if (!Application::IsOnline() || !ads.RewardedAdAvailable()) {
-        GamePlayLog::instance->LogError("warning", Locale::Text(Application::IsOnline() ? "dealer.no-ad" : "dealer.offline"));
+    AdDialogBox& ads = *AdDialogBox::adDialogBox;
+    if (!Application::IsOnline() || !ads.IsRewardedAdAvailable()) {
+        GamePlayLog::instance->LogError("warning",
+                                        Locale::Text(Application::IsOnline() ? "dealer.no-ad" : "dealer.offline"));
         return GoTo(kChooseCar);
     }
-    ads.RewardedFailedEvent.Add(this, [] { GoTo(kChooseCar); });
+    AdDialogBox::RewardedFailedEvent.Add(this, [] { GoTo(kChooseCar); });
     ads.PlayRewardedAd(AdDialogBox::AdRewards::None);
 }
 
@@ -88,8 +89,7 @@ void DealerShip::TutorialRewardedAd() {
     GoTo(kChooseCar);
     FollowArrows();
     SetTexts();
-    AdDialogBox::instance->RewardedSuccessfulEvent.Clear();
-    AdDialogBox::instance->RewardedFailedEvent.RemoveAll(this);
+    AdDialogBox::RewardedSuccessfulEvent.Clear();
 }
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 
 #include "core/state/GameData.h"
 #include "engine/base/Random.h"
+#include "garage/dealership/DealerShip.h"
 #include "missions/rewards/YouGotMoney.h"
 #include "online/PlayerActivityReader.h"
 #include "online/ads/AdDialogBox.h"
@@ -61,7 +62,7 @@ void AdDialogBox::PayForPurpose() const {
     GameData& game = *GameData::gameData;
     switch (currentAdRewardType) {
         case AdRewards::None:
-            // TODO(DealerShip): its TutorialRewardedAd().
+            if (DealerShip::instance) DealerShip::instance->TutorialRewardedAd();
             break;
         case AdRewards::MainMenuNoCoinWatchAd: game.GiveMoney(HalfPrize(), 0); break;
         case AdRewards::RacingFeeNoCoinWatchAd:

@@ -1,0 +1,100 @@
+#include "garage/dealership/DealerShip.h"
+
+#include <gmock/gmock.h>
+
+#include "core/shell/LoadingAndUnloading.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiProbe.h"
+#include "support/GameTest.h"
+
+namespace zv {
+namespace {
+
+using testing::Contains;
+
+struct DealerShipTest : GameTest {
+    DealerShipTest() {
+        Scenario::GivePlayer();
+        Data().progress.SetDiamonds(1'000'000);
+    }
+
+    DealerShip& Open() {
+        Scenes::LoadNow("DelearShip");
+        LoadingAndUnloading::instance->Load();
+        Run(1);
+        return *DealerShip::instance;
+    }
+    static void GoTo(DealerShip& dealer, int index) {
+        while (dealer.stagedCar != index) dealer.MoveRightAndLeft(index > dealer.stagedCar ? 1 : -1);
+    }
+};
+
+TEST_F(DealerShipTest, TheDiscountIsChargedOnceEvenForADoubleConfirmation) {
+    Data().ownedSpace[1] = Data().ownedSpace[2] = true;
+    Data().rivals_2[1]->haveBeaten = true;
+    Data().stockCarCondition.Get(CarModel::Civic_EK7)->price = 2999;
+    Data().progress.SetDiamonds(2700);
+    DealerShip& dealer = Open();
+    GoTo(dealer, 1);
+    EXPECT_TRUE(UiProbe::ShowsText("2700"));
+
+    dealer.PurchaseBTNClicked();
+    dealer.Purchase();
+    EXPECT_EQ(Data().progress.Diamonds(), 0);
+    Data().progress.SetDiamonds(5000);
+    dealer.Purchase();
+    Restart();
+    EXPECT_EQ(DealerShip::numofownedCars(), 2);
+    EXPECT_TRUE(Data().discountGiven);
+}
+
+TEST_F(DealerShipTest, ASalePaysThreeQuartersAndTheSelectionStaysWithItsCar) {
+    for (const CarModel model : {CarModel::Polo, CarModel::Miata, CarModel::Viper}) Scenario::GiveCar(model);
+    Data().garageSpaces[1]->price = 1001;
+    DealerShip& dealer = Open();
+    GoTo(dealer, 1);
+    EXPECT_EQ(dealer.price->Text(), "750");
+
+    dealer.SellBTNClicked();
+    dealer.SellCar();
+    dealer.SellCar();
+    EXPECT_EQ(Data().progress.Diamonds(), 1'000'750);
+    EXPECT_EQ(DealerShip::numofownedCars(), 3);
+    EXPECT_EQ(Data().selectedCar, 2);
+    EXPECT_EQ(Data().SelectedCar()->type, CarModel::Viper);
+}
+
+TEST_F(DealerShipTest, OnlyAFreeCarOfOnesOwnCanBeSold) {
+    Scenario::GiveCar(CarModel::R13_R35);
+    Scenario::GiveCar(CarModel::Polo)->serviceInProgress = true;
+    Scenario::GiveCar(CarModel::Miata)->carBuildingInProgress = true;
+    DealerShip& dealer = Open();
+    for (int index = 1; index <= 4; ++index) {  // The last is the first stock car.
+        GoTo(dealer, index);
+        dealer.SellWindow(false);
+        dealer.SellBTNClicked();
+        dealer.SellCar();
+    }
+    EXPECT_THAT(Toasts(),
+                testing::UnorderedElementsAre("You Cant sell this car.", "Cannot use this car . Service In Progress",
+                                              "Cannot use this car . Build In Progress"));
+    EXPECT_EQ(Data().progress.Diamonds(), 1'000'000);
+}
+
+TEST_F(DealerShipTest, WalksStayInsideAListWithEmptySections) {
+    Data().goToDealership = true;
+    Data().selectedMagazine = 2;
+    DealerShip& dealer = Open();
+    EXPECT_TRUE(UiProbe::IsShown(*dealer.buyBPPurchasePopUp));
+    dealer.SelectMuscle(true);
+    EXPECT_THAT(Toasts(), Contains("You own all the muscle cars."));
+    dealer.SelectExotic(true);
+    Run(1);
+    dealer.SellWindow(true);
+    Run(1);
+    EXPECT_EQ(dealer.StagedCar()->type, CarModel::R35);
+    EXPECT_EQ(dealer.state, DealerShip::DealerShipStage::Purchase);
+}
+
+}  // namespace
+}  // namespace zv
