@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "race/RaceRules.h"
 #include "race/state/RaceDelivery.h"
 #include "race/state/RaceFraming.h"
 #include "race/state/RaceGrid.h"
@@ -73,8 +74,9 @@ public:
     void CloseLaunchControlTutorial();
 
     // The running race.
+    float PlayerLead() const;  // World units; negative when behind, 0 without an opponent.
     void UpdateTrackProgress();
-    void FeedBackUpdate(FeedBacksContent* fbct);
+    void FeedBackUpdate(FeedBacksContent& fbct);
     void DisplayHUDStats(const HudReadings& readings) { Readings(readings); }
     void NosUpdated(float fill) { nosUpdater(fill); }
 
@@ -83,7 +85,7 @@ public:
     void EnemySpanner();
     void EnemyIndicator();
     void UpdateSortingLayer();
-    void InScreenCarsAndOut(bool inn, IngameCars& car);
+    void InScreenCarsAndOut(bool inn, const CarRecord& car);
 
     // Camera.
     void ChangeCameraSize();
@@ -117,7 +119,8 @@ public:
     void LoadScene(std::string scene);
     void LeaveFor(std::string scene);  // The same, and the player's car stops taking input.
     void OpenScene();
-    void ChangeScene();
+    void ChangeScene() { OpenScene(); }
+    bool IsLeaving() const { return !sceneName.empty(); }
     void ReplayGame();
     void UnloadTransition();  // Closes the curtain, which opens again by itself.
 
@@ -138,6 +141,7 @@ private:
     void SetUpCruise();
     void SetUpTouge();
     void FillLanes();
+    static std::string DrawOpponentName();
     void OpenEntryFee();
     void CreateBurnOutMeter();
     Node& AddToScreen(const Prefab& prefab);
@@ -148,54 +152,60 @@ private:
     // Lanes, grids and cars.
     void BindGrid(Binder& bind);
     void PlacePlayer();
+    void CreateDashboard();
     void PlaceOther(IngameCars& record, int number);
-    void ChooseCar(IngameCars& record);
+    std::shared_ptr<Car> ChooseOpponentCar() const;
     void PlaceAlongStreet(IngameCars& record);
 
     // The start of a drag race.
     void BindStart(Binder& bind);
     void HandOverToLaunch();
     void ShowLight(std::string_view step);
+    void DrawOpponentFalseStart();
     void GreenLight();
     void CheckStaging();
+    void Penalise(const std::string& notice, void (GamePlayManager::*behindCurtain)());
     void PutPlayerBack();
+    void Disqualify();
 
     // The running race.
     void MeasurePlayer();
     void CheckCrawl();
+    float ProgressOf(const IngameCars& record) const;  // 0..1 of the strip.
     void UpdateTougeLives();
     void UpdateStreet();
     void CopyStage();
 
     // Traffic.
     void BindTraffic(Binder& bind);
+    static void SetTrafficRolling(IngameCars& record);
     void CountOvertakes();
     bool ShowIndicator(const IngameCars& record, float x);  // False when the car speaks for itself.
     static float IndicatorAlpha(const IngameCars& record);
 
     // Camera.
     void BindFraming(Binder& bind);
-    void ShowCameraSettings();
+    void PrepareCamera();
     void ReadCameraSettings();
     void FixCameraSize(float size, float rate);
-    void FollowPlayer();
     Task ShakeCamera(float magnitude, float duration);
 
     // The finish. A delivery shares the first four.
-    void BindOutcome(Binder& bind);
     void EndRace();
     void RecordOutcome(bool won);
     static int AwardExperience(bool won);  // Gives the figure to show.
     void ConcludeResult();
-    void SettleLoss();
-    void SettleWin();
-    void MoveRankScore(float gap, float playerTime, float opponentTime);
-    void LogRaceFinished() const;
+    void BindOutcome(Binder& bind);
+    void DecideRace();
+    RaceRules::Finish MeasureFinish() const;
+    void MoveRankScore(bool won, const RaceRules::Finish& finish);
+    int SettleWin();  // Each gives the coins to show.
+    int SettleLoss();
 
     // Controls and pause.
     void BindScreen(Binder& bind);
-    void ShowPausePanel(bool lesson);
     void ShowShiftLayout();
+    void CloseCurtainFor(std::string scene);
 
     // Lessons.
     void BindLesson(Binder& bind);

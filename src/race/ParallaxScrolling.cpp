@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
+#include "race/camera/CameraMovement.h"
 
 namespace zv {
 namespace {
@@ -22,11 +23,12 @@ void ParallaxScrolling::Awake() {
     const Ref<Camera> camera = Camera::Main();
     cameraWidth = camera->orthographicSize * 2 * camera->Aspect() * kScreensInBand;
     GameData::UpdateAllLayers.Add(this, &ParallaxScrolling::SetMapLayers);
-    // TODO(CameraMovement): subscribe UpdatePosition to movementDel here, and remove it in OnDisable.
+    CameraMovement::movementDel.Add(this, &ParallaxScrolling::UpdatePosition);
 }
 
 void ParallaxScrolling::OnDisable() {
     GameData::UpdateAllLayers.Remove(this, &ParallaxScrolling::SetMapLayers);
+    CameraMovement::movementDel.Remove(this, &ParallaxScrolling::UpdatePosition);
 }
 
 void ParallaxScrolling::SetMapLayers() {

@@ -43,6 +43,7 @@ private:
     void Update() override;
     void SetCaptions();
     void GradeDamage(const std::string& damage);
+    void ShowExperience(int level, float range);
     void ShowContinueButton(bool usable);
 
     bool updateXp = false;

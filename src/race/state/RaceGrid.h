@@ -10,6 +10,7 @@
 
 namespace zv {
 
+class PlayerInput;
 struct Map;
 
 struct RaceGrid {
@@ -33,7 +34,10 @@ struct RaceGrid {
     bool isLineSwitchable = false;
     float rightRegion = 0, leftRegion = 0, upRegion = 0, downRegion = 0;  // Shares of the screen that start no swipe.
 
+    Ref<PlayerInput> input;
+
     PrefabPtr carSten;
+    PrefabPtr playerEffects;  // Goes inside the player's car.
     Ref<Node> allcarsTransform;
 };
 

@@ -1,0 +1,216 @@
+// The start of a drag race: burnout, staging, lights and false starts.
+#include "cars/CarController.h"
+#include "cars/CarManagement.h"
+#include "core/AudioManager.h"
+#include "core/shell/GamePlayLog.h"
+#include "core/shell/LoadingAndUnloading.h"
+#include "core/shell/SceneLoader.h"
+#include "engine/animation/Animator.h"
+#include "engine/locale/Locale.h"
+#include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "race/GamePlayManager.h"
+#include "race/RaceKind.h"
+#include "race/RaceRules.h"
+#include "race/camera/CameraMovement.h"
+#include "race/start/Counter.h"
+#include "race/start/RacingFee.h"
+#include "race/start/ThreeTwoOneGo.h"
+
+namespace zv {
+namespace {
+
+constexpr float kSecondsFromMeterToBurnOut = 1.5f, kSecondsToStage = 5, kSecondsPerLight = 1, kNoticeSeconds = 2;
+constexpr float kStagingSlack = 1;  // World units that a car may roll before the green light.
+constexpr float kBurnOutSize = 2, kBurnOutZoomRate = 0.5f;
+constexpr int kBeginnerLevel = 3, kMostLaunchHints = 3;
+
+}  // namespace
+
+void GamePlayManager::BindStart(Binder& bind) {
+    bind.Field("racingFee", racingFee);
+    bind.Field("perfPointsText", perfPointsText);
+    bind.Field("threeTwoOneGo", threeTwoOneGo);
+    bind.Field("falseStartAnimator", falseStartAnimator);
+    bind.Field("imageTutorial", imageTutorial);
+    bind.Field("clockPrefab", clockPrefab);
+    bind.Field("burnOutMeter", burnOutMeter);
+    bind.Action("PayDragRaceFee", this, &GamePlayManager::PayDragRaceFee);
+    bind.Action("CancelDragRaceFee", this, &GamePlayManager::CancelDragRaceFee);
+    bind.Action("CloseLaunchControlTutorial", this, &GamePlayManager::CloseLaunchControlTutorial);
+}
+
+void GamePlayManager::PayDragRaceFee() {
+    GameData& game = *GameData::gameData;
+    const int left = game.progress.Coins() - RaceRules::EntryFee(winningcoin);
+    if (left < 0) {
+        GamePlayLog::instance->LogError("what", Locale::Text("race.not-enough-coins"));
+        return;
+    }
+    Time::SetScale(1);
+    game.progress.SetCoins(game.cointemp = left);
+    if (clock) clock->StartTimer();
+    SilenceCars(false);
+    game.SaveData();
+    if (RaceKind::IsTouge()) threeTwoOneGo->PlayAnimaton();
+}
+
+void GamePlayManager::CancelDragRaceFee() {
+    tutorialOn = false;  // TODO(Tutorial): ExitTutorial instead, when tutorialOn.
+    LeaveFor(SceneNames::kMenu);
+}
+
+void GamePlayManager::AfterFeePayShowTyreHeatBar() {
+    burnOutMeterIngame->SetBool("appear", true);
+    Invoke("DragRaceStartBurnOutTimer", kSecondsFromMeterToBurnOut, [this] { DragRaceStartBurnOutTimer(); });
+}
+
+void GamePlayManager::DragRaceStartBurnOutTimer() {
+    clock->StartTimer();
+    SilenceCars(false);
+    EnableOnScreenButtons();
+
+    const Car& car = *playerCar->car;
+    if (car.backWheelDrive || car.frontWheelDrive) {
+        cameraMovement->player = &playerCar->carPlaceIngame->Require(car.backWheelDrive ? "BackWheel" : "FrontWheel");
+    }
+    cameraMovement->offset = {0, 0};
+    ShowPlayerController();
+    FixCameraSize(kBurnOutSize, kBurnOutZoomRate);
+    requarements->stage = RaceStages::BurnOut;
+}
+
+void GamePlayManager::InvokeStartingSequance() {
+    currentText = raceGo.front();
+    clock->StopTimer();
+    clock->ClockMode(Counter::mode::stopwatch);
+    Invoke("StartingSequanceDelay", kSecondsToStage, [this] { StartingSequanceDelay(); });
+}
+
+void GamePlayManager::HandOverToLaunch() {
+    requarements->stage = RaceStages::LaunchControl;
+    burnOutMeterIngame->SetBool("appear", false);
+    cameraResizeable = true;
+    cameraMovement->CutTo(playerCar->carPlaceIngame, CameraMovement::kRoadOffset);
+}
+
+void GamePlayManager::StartingSequanceDelay() {
+    if (waitforStage) {
+        InvokeStartingSequance();
+        return;
+    }
+    startingSequanceStarted = true;
+    stage = RaceStages::LaunchControl;
+    stageTemp = RaceStages::Lobby;
+    FunctionUpdate.Add(this, &GamePlayManager::StartingSequance);
+    if (GameData::gameData->progress.xp < kBeginnerLevel) CheckLaunchControl();
+}
+
+void GamePlayManager::StartingSequance() {
+    falseStartAnimator->GetNode().SetActive(true);
+    if (Time::Now() <= invokingTime) return;
+    invokingTime = Time::Now() + kSecondsPerLight;
+
+    if (currentText == raceGo.back()) {
+        FunctionUpdate.Remove(this, &GamePlayManager::StartingSequance);
+        currentText.clear();
+    } else if (currentText == "1") {
+        GreenLight();
+    } else {
+        ShowLight(*std::next(std::ranges::find(raceGo, currentText)));
+        PlayClip("yellowLignt");
+        if (currentText == "1" && RaceKind::IsOnline()) DrawOpponentFalseStart();
+    }
+}
+
+void GamePlayManager::ShowLight(std::string_view step) {
+    currentText = step;
+    RaceLight(currentText);
+}
+
+void GamePlayManager::DrawOpponentFalseStart() {
+    opponentFalseStarted =
+        Random::Between(1, 99) <= RaceRules::OpponentFalseStartChance(GameData::gameData->GetRankValue());
+    if (opponentFalseStarted) GreenLight();
+}
+
+void GamePlayManager::GreenLight() {
+    stage = RaceStages::Race;
+    ShowLight(raceGo.back());
+    clock->StartTimer();
+    falseStartAnimator->SetTrigger("go");
+    PlayClip("greenLignt");
+    AfterStartingSequance.RaiseOnce();
+    greeenLightOn = true;
+    // TODO(Street): show engineTempBarObj.
+}
+
+void GamePlayManager::CheckStaging() {
+    if (stage == RaceStages::Race || raceEnded || waitforStage || falseStartTriggred) return;
+    if (playerCar->X() <= playerCar->tac.trackPosition.x + kStagingSlack) return;
+    if (startingSequanceStarted) {
+        if (tutorialOn) GameData::gameData->gameInitialSettings.dragRaceTutorialPlayed = true;
+        falseStartTriggred = true;
+        FalseStart();
+    } else {
+        waitforStage = true;
+        WaitForStage();
+    }
+}
+
+// Shows a notice of the start overlay, and deals with the offence behind the curtain.
+void GamePlayManager::Penalise(const std::string& notice, void (GamePlayManager::*behindCurtain)()) {
+    falseStartAnimator->GetNode().SetActive(true);
+    falseStartAnimator->SetBool(notice, true);
+    LoadingAndUnloading::instance->UnloadingFinished.Add(this, [this, notice, behindCurtain] {
+        falseStartAnimator->SetBool(notice, false);
+        (this->*behindCurtain)();
+    });
+    Invoke("UnloadTransition", kNoticeSeconds, [this] { UnloadTransition(); });
+}
+
+void GamePlayManager::WaitForStage() {
+    Penalise("waitStage", &GamePlayManager::PutPlayerBack);
+}
+
+void GamePlayManager::PutPlayerBack() {
+    const GameData& game = *GameData::gameData;
+    playerCar->carPlaceIngame->SetPosition(playerCar->tac.trackPosition);
+    CarController& controller = *playerCar->controller;
+    controller.engineRPM = controller.engineRPMTemp = controller.vehicleSpeed = 0;
+    const bool inGear = game.manualAuto == ManualAuto::Auto || !game.gameInitialSettings.dragRaceTutorialPlayed;
+    controller.currentGear = inGear ? 1 : 0;
+    controller.currentGearTemp = 0;
+    waitforStage = false;
+    if (game.progress.xp <= kBeginnerLevel) CheckLaunchControl();
+}
+
+void GamePlayManager::FalseStart() {
+    FunctionUpdate.Remove(this, &GamePlayManager::StartingSequance);
+    Penalise("falseStart", &GamePlayManager::Disqualify);
+}
+
+void GamePlayManager::Disqualify() {
+    playerCar->controller->handBrake = true;
+    Winner(enemyplayerCar->name, false);
+    Winner(playerCar->name, true);
+}
+
+void GamePlayManager::CheckLaunchControl() {
+    GameData& game = *GameData::gameData;
+    if (playerCar->controller->launchControl || game.isMultiplayer || game.launchNotShown >= kMostLaunchHints) return;
+    ++game.launchNotShown;
+    game.SaveData();
+    imageTutorial->GetNode().SetActive(true);
+    if (imageTutorial->GetBool("Open")) return;
+    Time::SetScale(0);
+    imageTutorial->SetBool("Open", true);
+}
+
+void GamePlayManager::CloseLaunchControlTutorial() {
+    imageTutorial->SetBool("Open", false);
+    PlayGame();
+}
+
+}  // namespace zv
