@@ -7,6 +7,7 @@
 #include "race/Map.h"
 #include "race/hud/PlayerAchievementLogs.h"
 #include "race/start/Counter.h"
+#include "race/start/TyreHeat.h"
 
 namespace zv::RaceLink {
 namespace {
@@ -74,8 +75,8 @@ void ShowGrade(PlayerAchievementLogs& logs, const std::string& text, const std::
     logs.Spwan(text, coins, color);
 }
 
-void ShowTyreHeat(TyreHeat& /*meter*/, float /*heat*/, float /*gripPercent*/) {
-    // TODO(GamePlayManager): meter.UpdateMeter(heat, gripPercent).
+void ShowTyreHeat(TyreHeat& meter, float heat, float gripPercent) {
+    meter.UpdateMeter(heat, gripPercent);
 }
 
 void ShowEngineTemperature(float /*share*/) {
@@ -90,8 +91,8 @@ void SlowMotion(float /*timeScale*/, float /*seconds*/) {
     // TODO(Street): TriggerSlowMotion.
 }
 
-void JoltCamera(float /*magnitude*/, float /*seconds*/) {
-    // TODO(GamePlayManager): PlayCameraRamming.
+void JoltCamera(float magnitude, float seconds) {
+    if (Race()) Race()->PlayCameraRamming(magnitude, seconds);
 }
 
 void AdvanceShiftTutorial() {

@@ -101,8 +101,8 @@ void GamePlayManager::MeasurePlayer() {
     }
 }
 
-void GamePlayManager::FeedBackUpdate(FeedBacksContent& fbct) {
-    if (std::exchange(fbct.updatedGearShift, false)) score += TruncToInt(fbct.purfectshift);
+void GamePlayManager::FeedBackUpdate(FeedBacksContent* fbct) {
+    if (fbct && std::exchange(fbct->updatedGearShift, false)) score += TruncToInt(fbct->purfectshift);
 }
 
 // A player who dawdles after the opponent has finished does not keep the race open for ever.

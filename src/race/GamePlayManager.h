@@ -76,7 +76,7 @@ public:
     // The running race.
     float PlayerLead() const;  // World units; negative when behind, 0 without an opponent.
     void UpdateTrackProgress();
-    void FeedBackUpdate(FeedBacksContent& fbct);
+    void FeedBackUpdate(FeedBacksContent* fbct);
     void DisplayHUDStats(const HudReadings& readings) { Readings(readings); }
     void NosUpdated(float fill) { nosUpdater(fill); }
 
@@ -85,7 +85,7 @@ public:
     void EnemySpanner();
     void EnemyIndicator();
     void UpdateSortingLayer();
-    void InScreenCarsAndOut(bool inn, const CarRecord& car);
+    void InScreenCarsAndOut(bool inn, IngameCars& car);
 
     // Camera.
     void ChangeCameraSize();

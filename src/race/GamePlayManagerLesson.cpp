@@ -4,6 +4,7 @@
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
 #include "race/hud/HudUpdater.h"
+#include "frontend/tutorial/Tutorial.h"
 
 namespace zv {
 namespace {
@@ -12,14 +13,13 @@ namespace {
 constexpr Vec2 kPastTheBonnet{5, 1};
 constexpr float kLookAhead = 50;
 
+constexpr int kLaneStep = 1;
+
 }  // namespace
 
 void GamePlayManager::BindLesson(Binder& bind) {
-    bind.Custom("allButtons", [this](const Value& value) {
-        std::vector<Ref<Node>> buttons;
-        ReadValue(value, buttons);
-        for (const Ref<Node>& button : buttons) allButtons.Add(button->name, button);
-    });
+    bind.Field("allButtons", allButtons);
+    bind.Field("popUpAfterAgree", popUpAfterAgree);
     bind.Field("tutRaceWinPopUp", tutRaceWinPopUp);
     bind.Field("tutRaceLosePopUp", tutRaceLosePopUp);
 }
@@ -34,7 +34,7 @@ void GamePlayManager::LookForCarAhead() {
     if (!hit || hit.collider->GetNode().tag != "Car") return;
     tutTougeCalled = true;
     AddDashboardButtons();
-    // TODO(Tutorial): Next(1).
+    if (tutorialOn) Tutorial::instance->Next(kLaneStep);
 }
 
 }  // namespace zv

@@ -14,6 +14,7 @@
 #include "race/camera/SnapShotCamera.h"
 #include "race/results/WinLoosePop.h"
 #include "race/start/Counter.h"
+#include "online/ads/AdDialogBox.h"
 
 namespace zv {
 namespace {
@@ -131,7 +132,7 @@ RaceRules::Finish GamePlayManager::MeasureFinish() const {
 }
 
 void GamePlayManager::EndRace() {
-    // TODO(AdDialogBox): raise TimelyAdPlayied by one.
+    AdDialogBox::adDialogBox->SetTimelyAdPlayied(AdDialogBox::adDialogBox->TimelyAdPlayied() + 1);
     raceEnded = true;
     // A forfeit may come in the middle of the start.
     for (const char* step : {"AfterFeePayShowTyreHeatBar", "DragRaceStartBurnOutTimer", "StartingSequanceDelay"}) {
@@ -216,8 +217,10 @@ void GamePlayManager::ConcludeResult() {
     GameData& game = *GameData::gameData;
     LogRaceFinished(raceWin);
     SetBlur(true);
-    // TODO(AdDialogBox): outside a tutorial, when CanPlayInterstitialAd: hide doubleRewardButton and
-    // PlayInterstitialAdConform.
+    if (!tutorialOn && AdDialogBox::adDialogBox->CanPlayInterstitialAd()) {
+        doubleRewardButton->SetActive(false);
+        PlayInterstitialAdConform();
+    }
     winLoosePop->OpenContinueButton();
 
     MissionEvents::OnTotalSpeed(highestSpeedDuringRaceKmph);
@@ -228,15 +231,15 @@ void GamePlayManager::ConcludeResult() {
 }
 
 void GamePlayManager::PlayDoubleRewardedAd() {
-    // TODO(AdDialogBox): its PlayDoubleRewardedAd.
+    AdDialogBox::adDialogBox->PlayDoubleRewardedAd();
 }
 
 void GamePlayManager::PlayInterstitialAdConform() {
-    // TODO(AdDialogBox): its ShowInterstitialWarning.
+    AdDialogBox::adDialogBox->ShowInterstitialWarning();
 }
 
 void GamePlayManager::PlayInterstitialAd() {
-    // TODO(AdDialogBox): its PlayInterstitalAd.
+    AdDialogBox::adDialogBox->PlayInterstitalAd();
 }
 
 void GamePlayManager::OnInterstialClosed() {

@@ -73,7 +73,7 @@ void GamePlayManager::DragRaceStartBurnOutTimer() {
 
     const Car& car = *playerCar->car;
     if (car.backWheelDrive || car.frontWheelDrive) {
-        cameraMovement->player = &playerCar->carPlaceIngame->Require(car.backWheelDrive ? "BackWheel" : "FrontWheel");
+        cameraMovement->player = &playerCar->carPlaceIngame->Require(car.backWheelDrive ? "BackRim" : "FrontRim");
     }
     cameraMovement->offset = {0, 0};
     ShowPlayerController();

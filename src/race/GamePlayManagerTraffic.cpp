@@ -66,10 +66,10 @@ void GamePlayManager::EnemySpanner() {
     }
 }
 
-void GamePlayManager::InScreenCarsAndOut(bool inn, const CarRecord& car) {
-    std::erase(h_inScreenCars, car);
+void GamePlayManager::InScreenCarsAndOut(bool inn, IngameCars& car) {
+    std::erase_if(h_inScreenCars, [&car](const CarRecord& record) { return record.get() == &car; });
     if (!inn) return;
-    h_inScreenCars.push_back(car);
+    h_inScreenCars.push_back(car.shared_from_this());
     if (RaceKind::IsStreet()) UpdateSortingLayer();
 }
 

@@ -7,7 +7,7 @@ namespace zv {
 
 void IngameCars::SetManager(const Ref<CarManagement>& view) {
     h_manager = view;
-    view->ingameCar = weak_from_this();
+    view->ingameCar = this;
 }
 
 Vec3 IngameCars::Position() const {

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 #include "frontend/tutorial/Tutorial.h"
-#include "race/state/RaceLesson.h"
+#include "race/GamePlayManager.h"
 #include "services/backend/Analytics.h"
 
 namespace zv {
@@ -76,7 +76,7 @@ Task Tutorial::PoliceEndRoutine() {
     Time::SetScale(1);
     ClosePannel();
     RaceLesson::tutorialOn = false;
-    // TODO(GamePlayManager): a race controller, if there is one, shows its driving buttons.
+    if (GamePlayManager::instance) GamePlayManager::instance->EnableOnScreenButtons();
     GameData::gameData->SaveData();
 }
 

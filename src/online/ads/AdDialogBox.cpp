@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "online/ads/InterstitialAdManager.h"
 #include "online/ads/RewardedAdManager.h"
+#include "race/GamePlayManager.h"
 
 namespace zv {
 namespace {
@@ -75,7 +76,7 @@ void AdDialogBox::HideInterstitialWarning() {
 
 void AdDialogBox::InterstitialAdWarningFinished() {
     HideInterstitialWarning();
-    // TODO(GamePlayManager): if (GamePlayManager::instance) GamePlayManager::instance->PlayInterstitialAd();
+    if (GamePlayManager::instance) GamePlayManager::instance->PlayInterstitialAd();
 }
 
 void AdDialogBox::PlayInterstitalAd() {

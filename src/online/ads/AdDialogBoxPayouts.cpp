@@ -86,7 +86,7 @@ void AdDialogBox::RewardedCompleted3(bool completed) {
     GamePlayManager* race = GamePlayManager::instance.Get();
     if (!race) return;
     race->doubleReward = completed;
-    // TODO(GamePlayManager): race->BackToMenu();
+    race->BackToMenu();
 }
 
 int AdDialogBox::CountSlots() {

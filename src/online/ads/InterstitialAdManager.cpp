@@ -4,6 +4,7 @@
 #include "core/shell/CanvasSingleTon.h"
 #include "engine/scene/Binder.h"
 #include "online/PlayerActivityReader.h"
+#include "race/GamePlayManager.h"
 
 namespace zv {
 
@@ -38,7 +39,7 @@ Task InterstitialAdManager::Show() {
 
 void InterstitialAdManager::ReleaseRace() {
     CanvasSingleTon::RunOnMainThread.Enqueue([] {
-        // TODO(GamePlayManager): if (GamePlayManager::instance) GamePlayManager::instance->OnInterstialClosed();
+        if (GamePlayManager::instance) GamePlayManager::instance->OnInterstialClosed();
     });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
+#include "online/ads/AdDialogBox.h"
 
 namespace zv {
 namespace {
@@ -140,7 +141,11 @@ void RacingFee::NoCoinAdAnimator() {
 
 void RacingFee::NoCoinWatchAd() {
     CloseNoCoinWatchAd();
-    // TODO(AdDialogBox): online with IsRewardedAdAvailable, PlayRewardedAd(RacingFeeNoCoinWatchAd) and return.
+    AdDialogBox& ads = *AdDialogBox::adDialogBox;
+    if (Application::IsOnline() && ads.IsRewardedAdAvailable()) {
+        ads.PlayRewardedAd(AdDialogBox::AdRewards::RacingFeeNoCoinWatchAd);
+        return;
+    }
     const char* excuse = Application::IsOnline() ? "race.no-ad" : "race.no-network";
     GamePlayLog::instance->LogError("warning", Locale::Text(excuse), kShortToast);
 }
