@@ -1,0 +1,274 @@
+// The race controller in its real scene. tests/play/ drives whole races by touch.
+#include "cars/CarController.h"
+#include "cars/CarManagement.h"
+#include "cars/CarSoundManager.h"
+#include "core/shell/LoadingAndUnloading.h"
+#include "core/shell/SceneLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiProbe.h"
+#include "missions/MissionEvents.h"
+#include "race/GamePlayManager.h"
+#include "race/camera/CameraMovement.h"
+#include "race/start/Counter.h"
+#include "race/start/RacingFee.h"
+#include "support/GameTest.h"
+
+namespace zv {
+namespace {
+
+class RaceScene : public GameTest {
+protected:
+    RaceScene() {
+        Scenario::GivePlayer();
+        Data().selectedMap = MapNames::DuskMap;
+        Data().launchNotShown = 3;
+    }
+
+    static GamePlayManager& Race() { return *GamePlayManager::instance; }
+    static int Coins() { return Data().progress.Coins(); }
+    static bool Shows(const std::string& text) { return UiProbe::ShowsText(text); }
+    static void MoveTo(const CarRecord& record, float x) { record->carPlaceIngame->SetPosition({x, record->Position().y, 0}); }
+
+    void Open() {
+        Scenes::LoadNow(SceneNames::kRace);
+        Frames();
+        LoadingAndUnloading::instance->Load();
+        Run(1);
+    }
+    void OpenStreet(StreetPlayType type, MapNames map = MapNames::NightCity) {
+        Data().raceType = RaceType::Street;
+        Data().streetPlayType = type;
+        Data().selectedMap = map;
+        Open();
+    }
+    void RunToStage(RaceStages stage) {
+        ASSERT_TRUE(RunUntil([stage] { return Race().requarements->stage == stage; }, 30));
+    }
+    void StartRace() {
+        Race().racingFee->Pay();
+        RunToStage(RaceStages::Race);
+    }
+    void Finish(bool first) {
+        if (!first) Race().Winner("", false);
+        Frames();
+        Race().Winner("", true);
+        Run(1);
+    }
+};
+
+TEST_F(RaceScene, LinesUpADragRace) {
+    Open();
+    const IngameCars& opponent = *Race().enemyplayerCar;
+    EXPECT_GT(opponent.Position().y, Race().playerCar->Position().y);
+    EXPECT_FLOAT_EQ(opponent.carPlaceIngame->LocalScale().y, 0.58f * 0.864f);
+    EXPECT_TRUE(opponent.carSoundManager->stopSound && Race().playerCar->carSoundManager->stopSound);
+    EXPECT_EQ(Race().perfPointsText->Text(), std::to_string(2 * int(opponent.car->topspeed)));
+    EXPECT_EQ(Race().racingFee->Fee(), 258);
+    EXPECT_TRUE(Shows("517"));
+    EXPECT_NEAR(Race().raceEndpos, 880, 10);
+}
+
+TEST_F(RaceScene, LinesUpATougeInTheNearestLanes) {
+    for (const auto& [map, traffic] : {std::pair{MapNames::NightCityFourLine, 5}, {MapNames::JapanMap, 2}}) {
+        OpenStreet(StreetPlayType::Touge, map);
+        EXPECT_EQ(Race().racingFee->Fee(), 450);
+        EXPECT_EQ(std::ssize(Race().ingameCarsLst), traffic + 1);
+        EXPECT_EQ(Race().playerCar->Position(), Race().track.back().trackPosition);
+        EXPECT_EQ(Race().enemyplayerCar->Position(), Race().track.rbegin()[1].trackPosition);
+    }
+}
+
+TEST_F(RaceScene, KindsWithoutARaceLoadAndCanBeLeft) {
+    for (const RaceType kind : {RaceType::Street, RaceType::Multiplayer}) {
+        Data().raceType = kind;
+        Data().streetPlayType = StreetPlayType::CatchTheFlag;
+        Open();
+        EXPECT_TRUE(Race().enemyplayerCar->car);
+        Run(25);  // Past any matchmaking.
+        Tap("PauseButton");
+        Run(0.5f);
+        Tap("Quit");
+        EXPECT_EQ(Race().sceneName, SceneNames::kMenu);
+    }
+}
+
+TEST_F(RaceScene, RunsTheStartOnTime) {
+    Open();
+    std::vector<std::pair<std::string, float>> lights;
+    const float paidAt = Time::Now();
+    Race().RaceLight.Add(&Race(), [&](const std::string& step) { lights.emplace_back(step, Time::Now() - paidAt); });
+    Race().racingFee->Pay();
+    EXPECT_EQ(Coins(), 4742);
+    RunToStage(RaceStages::BurnOut);
+    EXPECT_NEAR(Time::Now() - paidAt, 2.5f, 0.1f);
+    RunToStage(RaceStages::LaunchControl);
+    EXPECT_NEAR(Time::Now() - paidAt, 12.5f, 0.1f);
+    RunToStage(RaceStages::Race);
+
+    ASSERT_EQ(lights.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lights[i].first, GamePlayManager::raceGo[i + 1]);
+        EXPECT_NEAR(lights[i].second, 17.5f + float(i), 0.2f);
+    }
+}
+
+TEST_F(RaceScene, TheClockShowsSixtieths) {
+    Open();
+    Race().clock->SetElapseTime(61.5f);
+    std::string reading;
+    for (const auto& label : Race().clock->GetNode().GetAllInChildren<Label>()) reading += label->Text();
+    EXPECT_EQ(reading, "01:01:30");
+}
+
+TEST_F(RaceScene, ContinuePaysByTheOutcome) {
+    const struct {
+        bool won, levelUp, doubled;
+        int coins, diamonds;
+    } cases[] = {{true, false, false, 517 + 37, 0}, {true, false, true, 2 * (517 + 37), 0},
+                 {false, false, false, 37, 0},      {false, true, false, 37, 1000},
+                 {true, true, false, 517 + 37, 1000}};
+    for (const auto& [won, levelUp, doubled, coins, diamonds] : cases) {
+        Open();
+        StartRace();
+        Race().score = 37;
+        Finish(won);
+        Race().Winner("", false);  // A late opponent changes nothing.
+        Race().doubleReward = doubled;
+        Data().levelUpped = levelUp;
+        const int coinsBefore = Coins(), diamondsBefore = Data().progress.Diamonds();
+        Race().BackToMenu();
+        Race().BackToMenu();
+        EXPECT_EQ(Coins() - coinsBefore, coins);
+        EXPECT_EQ(Data().progress.Diamonds() - diamondsBefore, diamonds);
+    }
+}
+
+TEST_F(RaceScene, AWinAfterADeliveryIsAnOrdinaryWinAndWearsTheEngineNoLowerThanZero) {
+    Data().streetPlayType = StreetPlayType::TimeAttack;
+    Data().timeAttackType = TimeAttackType::ParcelDelivery;
+    int carsUsed = 0;
+    MissionEvents::OnVehicleUsed.Add(&Data(), [&] { ++carsUsed; });
+    for (const auto& [before, after] : {std::pair{100.0f, 99.5f}, {0.2f, 0.0f}}) {
+        Open();
+        StartRace();
+        Data().SelectedCar()->engineHealth = before;
+        Race().InstantWin();
+        EXPECT_FLOAT_EQ(Data().SelectedCar()->engineHealth, after);
+        Run(1);
+        EXPECT_TRUE(Shows("OPPONENT TIME") && Shows("MPH"));
+        EXPECT_FALSE(Shows("%"));
+    }
+    EXPECT_EQ(carsUsed, 2);
+    EXPECT_EQ(Data().numOfDragRaceWon, 2);
+}
+
+TEST_F(RaceScene, AForfeitOnTheGridLosesAndStopsTheStart) {
+    Open();
+    Race().racingFee->Pay();
+    Race().InstantLoss();
+    EXPECT_TRUE(Race().raceEnded);
+    EXPECT_FALSE(Race().raceWin);
+    Run(30);
+    EXPECT_EQ(Race().requarements->stage, RaceStages::Lobby);
+}
+
+TEST_F(RaceScene, AnOpponentWhoJumpedTheStartLosesEvenWhenFirst) {
+    Open();
+    StartRace();
+    Race().opponentFalseStarted = true;
+    Finish(false);
+    EXPECT_TRUE(Race().raceWin);
+    EXPECT_TRUE(Shows("Opponent False Started!!!"));
+}
+
+TEST_F(RaceScene, ARivalPaysTheirOwnPrizeOnce) {
+    Data().isrival = true;
+    Data().rival = Data().rivals.front();
+    Rival::RaceTypes& race = Data().rival->SelectedRace();
+    Open();
+    EXPECT_EQ(Race().racingFee->Fee(), race.fee);
+    EXPECT_EQ(Race().enemyplayerCar->car, Data().rival->rivalCar);
+    Race().InstantWin();
+    EXPECT_EQ(Race().collectedCoins, race.coins);
+    EXPECT_TRUE(race.haveBeaten);
+    Open();
+    Race().InstantWin();
+    EXPECT_EQ(Race().collectedCoins, int(Race().winningcoin));
+}
+
+TEST_F(RaceScene, TrailingCloselyLosesATougeInUnderFortySeconds) {
+    OpenStreet(StreetPlayType::Touge);
+    StartRace();
+    const float began = Time::Now();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            MoveTo(Race().enemyplayerCar, Race().playerCar->X() + 2);
+            return Race().raceEnded;
+        },
+        45));
+    EXPECT_NEAR(Time::Now() - began, 39, 1);
+    EXPECT_FALSE(Race().raceWin);
+}
+
+TEST_F(RaceScene, TrafficStaysAroundThePlayer) {
+    OpenStreet(StreetPlayType::Cruise);
+    MoveTo(Race().playerCar, 5000);
+    Frames();
+    ASSERT_EQ(Race().ingameCarsLst.size(), 6u);
+    for (const CarRecord& record : Race().ingameCarsLst) {
+        EXPECT_NEAR(std::abs(record->X() - 5000), 65, 18);
+        EXPECT_EQ(record->isInfront, record->X() > 5000);
+    }
+}
+
+TEST_F(RaceScene, APauseFreezesBlursAndSilencesAndCanBeLeft) {
+    OpenStreet(StreetPlayType::Cruise);
+    const auto expectPaused = [](bool paused) {
+        EXPECT_EQ(Time::Scale(), paused ? 0 : 1);
+        EXPECT_EQ(Camera::Main()->blur, paused);
+        EXPECT_EQ(Race().playerCar->carSoundManager->stopSound, paused);
+    };
+    Tap("PauseButton");
+    Run(0.5f);
+    expectPaused(true);
+    Tap("Resume");
+    expectPaused(false);
+
+    Race().PauseGame(false);
+    expectPaused(true);
+    Race().LoadScene("Empty");
+    EXPECT_TRUE(RunUntil([] { return !GamePlayManager::instance; }));
+}
+
+TEST_F(RaceScene, TheCameraKeepsFollowingWhileItShakes) {
+    OpenStreet(StreetPlayType::Cruise);
+    const Node& rig = Race().cameraMovement->GetNode();
+    const Vec3 offset = rig.Position() - Race().playerCar->Position();
+    Race().PlayCameraRamming(1, 1);
+    float highest = 0;
+    for (int frame = 1; frame <= 70; ++frame) {
+        MoveTo(Race().playerCar, float(frame));
+        Frames();
+        const Vec3 drift = rig.Position() - Race().playerCar->Position() - offset;
+        ASSERT_NEAR(drift.x, 0, 0.1f);
+        highest = std::max(highest, drift.y);
+    }
+    EXPECT_GT(highest, 0.5f);
+    EXPECT_NEAR(rig.Position().y - Race().playerCar->Position().y, offset.y, 0.01f);
+}
+
+TEST_F(RaceScene, CancellingTheFeeEndsALessonButARestartDoesNot) {
+    Open();
+    GamePlayManager::tutorialOn = true;
+    Race().ReplayGame();
+    EXPECT_TRUE(GamePlayManager::tutorialOn);
+    Run(4);
+    Tap("feeCancel");
+    EXPECT_FALSE(GamePlayManager::tutorialOn);
+    EXPECT_EQ(Coins(), 5000);
+}
+
+}  // namespace
+}  // namespace zv
