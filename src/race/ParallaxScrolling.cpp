@@ -19,7 +19,7 @@ void ParallaxScrolling::Bind(Binder& bind) {
     bind.Field("layer", layer);
 }
 
-void ParallaxScrolling::Awake() {
+void ParallaxScrolling::OnEnable() {
     const Ref<Camera> camera = Camera::Main();
     cameraWidth = camera->orthographicSize * 2 * camera->Aspect() * kScreensInBand;
     GameData::UpdateAllLayers.Add(this, &ParallaxScrolling::SetMapLayers);

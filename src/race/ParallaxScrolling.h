@@ -7,7 +7,7 @@
 
 namespace zv {
 
-// It measures the main camera on waking, so it must come after the camera in the scene.
+// It measures the main camera when it is enabled, so it must come after the camera in the scene.
 class ParallaxScrolling : public Component {
 public:
     void Bind(Binder& bind) override;
@@ -23,7 +23,7 @@ public:
     static inline Event<float> FinishLinePlaced;  // With the line's world x, during the refresh.
 
 private:
-    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
