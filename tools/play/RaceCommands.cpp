@@ -10,7 +10,7 @@
 namespace zv::play {
 namespace {
 
-constexpr char kThrottle[] = "acelerator", kBrake[] = "brake", kShiftUp[] = "shiftUp";
+constexpr char kThrottle[] = "Accelerator", kBrake[] = "Brake", kShiftUp[] = "ShiftUp";
 constexpr float kGoodShift = 0.6f;       // Of the best grade.
 constexpr float kGoodTyreHeat = 325;     // Where the grip is highest.
 constexpr float kLongestStart = 30;      // Seconds.
