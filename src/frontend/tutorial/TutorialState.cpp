@@ -40,6 +40,7 @@ void TutorialState::ShowLine() {
     tutorial.animator->SetBool("openText", hasLine);
     if (playMessage) {
         messageTemp.clear();
+        tutorial.instruction->SetText(kCursor);
         tutorial.FrameUpdate.Add(this, &TutorialState::FrameUpdate);
     } else if (hasLine) {
         tutorial.instruction->SetText(message + kCursor);
