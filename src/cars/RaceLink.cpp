@@ -98,7 +98,8 @@ void JoltCamera(float magnitude, float seconds) {
 void AdvanceShiftTutorial() {
     constexpr int kShiftStep = 1;
     bool& played = GameData::gameData->gameInitialSettings.gearShiftTutorialPlayed;
-    if (played || !Tutorial::instance || Tutorial::instance->currentState != kShiftStep) return;
+    // Other lessons have a step of that number too.
+    if (played || !GameData::gameData->isGearShiftTut || Tutorial::instance->currentState != kShiftStep) return;
     Tutorial::instance->Next();
     played = true;
 }

@@ -35,6 +35,7 @@ void GamePlayManager::Bind(Binder& bind) {
 
 void GamePlayManager::Awake() {
     instance = this;
+    tutorialOn = GameData::gameData->backToWelcomeScene;  // Only a replay of the first race inherits it.
     GameData::gameData->currentScene = GameScene::SinglePlayer;
 }
 

@@ -125,6 +125,11 @@ public:
     void UnloadTransition();  // Closes the curtain, which opens again by itself.
 
     // Lessons.
+    void SetDragRaceTutorial();
+    void SetTougeRaceTutorial();
+    void SetGearShiftTutorial();
+    void TimeattackTutorial();  // What a delivery allows; it waits for the lesson on lanes.
+    void ExitTutorial();
     void ChangeLineTrigger() { LineChangeTrigger.RaiseOnce(); }
 
 private:
@@ -211,6 +216,7 @@ private:
     void BindLesson(Binder& bind);
     void AddDashboardButtons();
     void LookForCarAhead();
+    static void StopLesson();
 };
 
 }  // namespace zv

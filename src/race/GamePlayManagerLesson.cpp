@@ -1,10 +1,11 @@
 // What the race does for the tutorial.
+#include "core/EventsButton.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Binder.h"
+#include "frontend/tutorial/Tutorial.h"
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
 #include "race/hud/HudUpdater.h"
-#include "frontend/tutorial/Tutorial.h"
 
 namespace zv {
 namespace {
@@ -13,7 +14,10 @@ namespace {
 constexpr Vec2 kPastTheBonnet{5, 1};
 constexpr float kLookAhead = 50;
 
+// Steps of the tutorial's scripts.
 constexpr int kLaneStep = 1;
+constexpr int kFirstGearStep = 2;
+constexpr int kParcelStep = 0, kCarDeliveryStep = 1;
 
 }  // namespace
 
@@ -26,6 +30,56 @@ void GamePlayManager::BindLesson(Binder& bind) {
 
 void GamePlayManager::AddDashboardButtons() {
     allButtons.Add(hudUpdater->allButtons);
+}
+
+void GamePlayManager::SetDragRaceTutorial() {
+    GameData::gameData->backToWelcomeScene = tutorialOn = true;
+    popUpAfterAgree->SetActive(true);
+    Tutorial& tutorial = *Tutorial::instance;
+    const auto firstGear = [&tutorial](SceneButton& shiftUp) {
+        shiftUp.btn->Clicked.RemoveAll(&shiftUp);
+        if (tutorial.currentState == kFirstGearStep) tutorial.Next();
+    };
+    tutorial.SetSceneButtons(allButtons, {{"shiftUp", firstGear}});
+    ShowPlayerController.Add(&tutorial, [&tutorial] { tutorial.Next(); });
+    tutorial.DragRaceStates();
+    tutorial.PlayFirstStep();
+}
+
+void GamePlayManager::SetTougeRaceTutorial() {
+    Tutorial::instance->TougeRaceStates();
+    SetGearShiftTutorial();
+}
+
+// Plays whichever list has been built.
+void GamePlayManager::SetGearShiftTutorial() {
+    tutorialOn = true;
+    Tutorial::instance->SetSceneButtons(allButtons);
+    Tutorial::instance->PlayWhenCurtainOpens();
+}
+
+void GamePlayManager::TimeattackTutorial() {
+    const GameData& game = *GameData::gameData;
+    const bool isDelivery = game.raceType == RaceType::Street && game.streetPlayType == StreetPlayType::TimeAttack;
+    if (!isDelivery || game.timeAttackType == TimeAttackType::FoodDelivery || raceEnded) return;
+    if (!game.gameInitialSettings.tougeRaceTutorialPlayed) {
+        return LineChangeTrigger.Add(this, &GamePlayManager::TimeattackTutorial);
+    }
+    tutorialOn = true;
+    Tutorial::instance->CarDeliveryStates();
+    Tutorial::instance->Next(game.timeAttackType == TimeAttackType::CarDelivery ? kCarDeliveryStep : kParcelStep);
+}
+
+void GamePlayManager::ExitTutorial() {
+    StopLesson();
+    tutorialOn = false;
+}
+
+// Its line must not reach the result, nor its steps a later race.
+void GamePlayManager::StopLesson() {
+    Tutorial::instance->ClosePannel();
+    Tutorial::instance->SetSteps({});
+    GameData::gameData->isGearShiftTut = false;
 }
 
 void GamePlayManager::LookForCarAhead() {

@@ -8,13 +8,13 @@
 #include "engine/time/Time.h"
 #include "missions/MissionEvents.h"
 #include "online/PlayerActivityReader.h"
+#include "online/ads/AdDialogBox.h"
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
 #include "race/RaceRules.h"
 #include "race/camera/SnapShotCamera.h"
 #include "race/results/WinLoosePop.h"
 #include "race/start/Counter.h"
-#include "online/ads/AdDialogBox.h"
 
 namespace zv {
 namespace {
@@ -132,6 +132,7 @@ RaceRules::Finish GamePlayManager::MeasureFinish() const {
 }
 
 void GamePlayManager::EndRace() {
+    if (tutorialOn) StopLesson();
     AdDialogBox::adDialogBox->SetTimelyAdPlayied(AdDialogBox::adDialogBox->TimelyAdPlayied() + 1);
     raceEnded = true;
     // A forfeit may come in the middle of the start.
@@ -251,7 +252,7 @@ void GamePlayManager::BackToMenu() {
     if (IsLeaving()) return;  // Or it would pay twice.
     GameData& game = *GameData::gameData;
     if (tutorialOn) {
-        tutorialOn = false;  // TODO(Tutorial): ExitTutorial instead.
+        ExitTutorial();
         if (game.backToWelcomeScene) {
             LeaveFor(SceneNames::kWelcome);
             return;

@@ -7,6 +7,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "frontend/tutorial/Tutorial.h"
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
 #include "race/hud/HudUpdater.h"
@@ -47,6 +48,10 @@ void GamePlayManager::SwitchShiftLayout() {
     ShowShiftLayout();
     game.SaveData();
     hudUpdater->SwitchLayout();
+    for (const char* name : {"shiftUp", "shiftDown"}) {  // Or a lesson's next step would bring the old pair back.
+        SceneButton* control = Tutorial::instance->FindButton(name);
+        if (control && control->buttonObj) control->initialEnabled = control->buttonObj->ActiveSelf();
+    }
 }
 
 void GamePlayManager::ShowShiftLayout() {
@@ -98,6 +103,7 @@ bool GamePlayManager::IsPaused() const {
 
 void GamePlayManager::CloseCurtainFor(std::string scene) {
     sceneName = std::move(scene);
+    if (tutorialOn) StopLesson();
     // A penalty at the start would open the curtain again.
     CancelInvoke();
     LoadingAndUnloading::instance->UnloadingFinished.RemoveAll(this);

@@ -108,12 +108,12 @@ void GamePlayManager::SetUpDrag() {
 
     if (!GameData::gameData->gameInitialSettings.dragRaceTutorialPlayed) {
         AddDashboardButtons();
-        // TODO(Tutorial): SetDragRaceTutorial.
+        SetDragRaceTutorial();
     }
 }
 
 void GamePlayManager::SetUpStreet() {
-    // TODO(Tutorial): SetTougeRaceTutorial, while tougeRaceTutorialPlayed is false.
+    if (!GameData::gameData->gameInitialSettings.tougeRaceTutorialPlayed) SetTougeRaceTutorial();
     isLineSwitchable = giveIndicator = true;
     cameraMovement->cameraFollowingSpeed = CameraMovement::kLockedOn;
     EnableOnScreenButtons();

@@ -57,8 +57,8 @@ void GamePlayManager::PayDragRaceFee() {
 }
 
 void GamePlayManager::CancelDragRaceFee() {
-    tutorialOn = false;  // TODO(Tutorial): ExitTutorial instead, when tutorialOn.
-    LeaveFor(SceneNames::kMenu);
+    if (tutorialOn) ExitTutorial();
+    LeaveFor(GameData::gameData->backToWelcomeScene ? SceneNames::kWelcome : SceneNames::kMenu);
 }
 
 void GamePlayManager::AfterFeePayShowTyreHeatBar() {

@@ -75,7 +75,7 @@ Task Tutorial::PoliceEndRoutine() {
     co_await RealSeconds(kImpoundLingerSeconds);
     Time::SetScale(1);
     ClosePannel();
-    RaceLesson::tutorialOn = false;
+    GamePlayManager::tutorialOn = false;
     if (GamePlayManager::instance) GamePlayManager::instance->EnableOnScreenButtons();
     GameData::gameData->SaveData();
 }
