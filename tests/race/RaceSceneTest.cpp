@@ -7,49 +7,16 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiProbe.h"
 #include "missions/MissionEvents.h"
-#include "race/GamePlayManager.h"
 #include "race/camera/CameraMovement.h"
 #include "race/start/Counter.h"
-#include "race/start/RacingFee.h"
-#include "support/GameTest.h"
+#include "support/RaceTest.h"
 
 namespace zv {
 namespace {
 
-class RaceScene : public GameTest {
+class RaceScene : public RaceTest {
 protected:
-    RaceScene() {
-        Scenario::GivePlayer();
-        Data().selectedMap = MapNames::DuskMap;
-        Data().launchNotShown = 3;
-    }
-
-    static GamePlayManager& Race() { return *GamePlayManager::instance; }
-    static int Coins() { return Data().progress.Coins(); }
-    static bool Shows(const std::string& text) { return UiProbe::ShowsText(text); }
-    static void MoveTo(const CarRecord& record, float x) { record->carPlaceIngame->SetPosition({x, record->Position().y, 0}); }
-
-    void Open() {
-        Scenes::LoadNow(SceneNames::kRace);
-        Frames();
-        LoadingAndUnloading::instance->Load();
-        Run(1);
-    }
-    void OpenStreet(StreetPlayType type, MapNames map = MapNames::NightCity) {
-        Data().raceType = RaceType::Street;
-        Data().streetPlayType = type;
-        Data().selectedMap = map;
-        Open();
-    }
-    void RunToStage(RaceStages stage) {
-        ASSERT_TRUE(RunUntil([stage] { return Race().requarements->stage == stage; }, 30));
-    }
-    void StartRace() {
-        Race().racingFee->Pay();
-        RunToStage(RaceStages::Race);
-    }
     void Finish(bool first) {
         if (!first) Race().Winner("", false);
         Frames();
@@ -126,8 +93,10 @@ TEST_F(RaceScene, ContinuePaysByTheOutcome) {
     const struct {
         bool won, levelUp, doubled;
         int coins, diamonds;
-    } cases[] = {{true, false, false, 517 + 37, 0}, {true, false, true, 2 * (517 + 37), 0},
-                 {false, false, false, 37, 0},      {false, true, false, 37, 1000},
+    } cases[] = {{true, false, false, 517 + 37, 0},
+                 {true, false, true, 2 * (517 + 37), 0},
+                 {false, false, false, 37, 0},
+                 {false, true, false, 37, 1000},
                  {true, true, false, 517 + 37, 1000}};
     for (const auto& [won, levelUp, doubled, coins, diamonds] : cases) {
         Open();

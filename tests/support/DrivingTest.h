@@ -15,9 +15,6 @@ protected:
     DrivingTest() { Scenario::GivePlayer(); }
 
     static CarPtr Stock(CarModel model = Scenario::kStarterCar) { return CarFactory::GetPresetCarClone(model); }
-    static void Fit(Car& car, CarParts kind, int number) {
-        car.AddPart(Data().collection.carData2.Get(car.type).PartAt(kind, number)->Clone());
-    }
 
     CarController& Player(CarPtr car = Stock(), int lane = 0) {
         return road.Place(std::move(car), {.isActivePlayer = true}, lane);
@@ -30,20 +27,7 @@ protected:
         car.vehicleSpeed = kmph * DrivingRules::kUnitsPerKmph;
     }
 
-    void Hold(const std::string& key) { Send(InputEvent::Kind::KeyDown, key); }
-    void Lift(const std::string& key) { Send(InputEvent::Kind::KeyUp, key); }
-    void Strike(const std::string& key) {
-        Hold(key);
-        Lift(key);
-    }
-
     ProvingGround road;
-
-private:
-    void Send(InputEvent::Kind kind, const std::string& key) {
-        Input::Push({.kind = kind, .text = key});
-        Frames();
-    }
 };
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include "core/account/GoogleFirebaseAuth.h"
 #include "core/shell/GamePlayLog.h"
 #include "engine/base/Text.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
 #include "services/ads/LocalConsent.h"
@@ -48,6 +49,25 @@ void GameTest::Tap(const std::string& path) {
         Frames();
     }
     TapAt(*center);
+}
+
+void GameTest::Hold(const std::string& key) {
+    Input::Push({.kind = InputEvent::Kind::KeyDown, .text = key});
+    Frames();
+}
+
+void GameTest::Lift(const std::string& key) {
+    Input::Push({.kind = InputEvent::Kind::KeyUp, .text = key});
+    Frames();
+}
+
+void GameTest::Strike(const std::string& key) {
+    Hold(key);
+    Lift(key);
+}
+
+void GameTest::Fit(Car& car, CarParts kind, int number) {
+    car.AddPart(Data().collection.carData2.Get(car.type).PartAt(kind, number)->Clone());
 }
 
 void GameTest::SignIn(const std::string& profile) {

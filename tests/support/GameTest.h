@@ -25,7 +25,13 @@ protected:
 
     // A real touch on the control whose path ends so; the test fails if it cannot be reached.
     void Tap(const std::string& path);
-    void SignIn(const std::string& profile = "Alex");  // Through the prompt; nothing is reconciled.
+    // A key going down, going up, or both, a frame each.
+    void Hold(const std::string& key);
+    void Lift(const std::string& key);
+    void Strike(const std::string& key);
+
+    static void Fit(Car& car, CarParts kind, int number);  // A copy of that part of the car's own catalogue.
+    void SignIn(const std::string& profile = "Alex");      // Through the prompt; nothing is reconciled.
 
     static std::vector<std::string> Toasts();          // The messages on show.
     std::vector<std::string> AnalyticsEvents() const;  // All so far, each with its parameters.

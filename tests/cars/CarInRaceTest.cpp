@@ -1,0 +1,133 @@
+// The car in the real race scene, driven by the keys.
+#include "cars/CarController.h"
+#include "cars/CarManagement.h"
+#include "cars/CarSoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/EngineSound.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Time.h"
+#include "missions/MissionEvents.h"
+
+#include "support/RaceTest.h"
+
+namespace zv {
+namespace {
+
+class CarInRace : public RaceTest {
+protected:
+    static CarController& Player() { return *Race().playerCar->controller; }
+    static void FitToPlayer(CarParts kind, int number) { Fit(*Data().SelectedCar(), kind, number); }
+
+    void OpenEmptyStreet() {
+        OpenStreet(StreetPlayType::Cruise);
+        for (const CarRecord& traffic : Race().ingameCarsLst) traffic->carPlaceIngame->SetActive(false);
+    }
+    void ShiftUp() {
+        Strike("e");
+        Run(0.2f);
+    }
+    void BurnOutFor(float seconds) {
+        Open();
+        Race().racingFee->Pay();
+        RunToStage(RaceStages::BurnOut);
+        Strike("e");
+        Hold("space");
+        Hold("w");
+        Run(seconds);
+        Lift("w");
+        RunToStage(RaceStages::LaunchControl);
+        Run(0.3f);
+    }
+    void Launch() {
+        Hold("w");
+        RunToStage(RaceStages::Race);
+        Lift("space");
+    }
+    void ShiftAt(float rpm) {
+        ASSERT_TRUE(RunUntil([rpm] { return Player().engineRPM >= rpm; }, 20));
+        ShiftUp();
+    }
+};
+
+TEST_F(CarInRace, TheBurnOutIsGraded) {
+    int perfectLaunches = 0;
+    MissionEvents::OnPerfectLaunch.Add(&Data(), [&] { ++perfectLaunches; });
+    for (const auto& [seconds, grade] : {std::pair{0.f, "poor grip"}, {7.5f, "Maximum grip"}}) {
+        BurnOutFor(seconds);
+        EXPECT_TRUE(Shows(grade)) << Player().tempTyreHeat;
+        Lift("space");
+    }
+    EXPECT_EQ(perfectLaunches, 1);
+}
+
+TEST_F(CarInRace, ShiftsAreGradedAndEachGearPaysOnce) {
+    int perfectShifts = 0;
+    MissionEvents::OnPerfectShift.Add(&Data(), [&] { ++perfectShifts; });
+    BurnOutFor(7.5f);
+    Launch();
+    ShiftAt(6590);
+    EXPECT_TRUE(Shows("PERFECT SHIFT"));
+    EXPECT_TRUE(Shows("COINS 19"));
+    ShiftAt(5500);
+    EXPECT_TRUE(Shows("EARLY SHIFT"));
+    ShiftAt(7000);
+    EXPECT_TRUE(Shows("LATE SHIFT"));
+
+    const int score = Race().score;
+    EXPECT_GE(score, 19);
+    Strike("q");
+    Run(0.2f);
+    Player().engineRPM = 6590;
+    ShiftUp();
+    EXPECT_EQ(perfectShifts, 2);
+    EXPECT_EQ(Race().score, score);
+}
+
+TEST_F(CarInRace, ACleanQuarterMileTakesFifteenSecondsBesideAQuieterOpponent) {
+    BurnOutFor(7.5f);
+    Launch();
+    const IngameCars& opponent = *Race().enemyplayerCar;
+    for (int gear = 1; gear < 4; ++gear) ShiftAt(6590);
+    EXPECT_NEAR(opponent.carSoundManager->engineSound->masterVolume, 0.35f * opponent.car->soundvolume, 0.01f);
+    EXPECT_NEAR(Player().soundManager->engineSound->masterVolume, Player().car->soundvolume, 0.01f);
+
+    ASSERT_TRUE(RunUntil([] { return Player().manager->brakeApplied; }, 15));
+    EXPECT_NEAR(Player().manager->elapsedTime, 15.4f, 0.3f);
+    EXPECT_NEAR(Player().topSpeed, 143, 3);
+}
+
+TEST_F(CarInRace, ABeginnersOpponentsTakeSixteenToTwentyOneSeconds) {
+    for (int race = 0; race < 4; ++race) {
+        Open();
+        StartRace();
+        const CarManagement& opponent = *Race().enemyplayerCar->manager();
+        ASSERT_TRUE(RunUntil([&] { return opponent.brakeApplied; }, 21.5f));
+        EXPECT_GT(opponent.elapsedTime, 15.5f);
+    }
+}
+
+TEST_F(CarInRace, TheKeysWorkNitrousHornAndLanes) {
+    FitToPlayer(CarParts::Nos, 1);
+    OpenEmptyStreet();
+    Hold("tab");
+    Hold("backquote");
+    EXPECT_TRUE(Player().revHitOnNos);
+    EXPECT_TRUE(Player().soundManager->hornSound.front()->IsPlaying());
+    Lift("tab");
+    Lift("backquote");
+    EXPECT_FALSE(Player().revHitOnNos);
+    EXPECT_FALSE(Player().soundManager->hornSound.front()->IsPlaying());
+
+    for (int lane = 0; lane < Race().numOfCarsPos; ++lane) Strike("r");
+    EXPECT_EQ(Player().currentLine, 0);
+    Strike("f");
+    EXPECT_EQ(Player().currentLine, 1);
+    Tap("PauseButton");
+    Strike("f");
+    Hold("w");
+    EXPECT_EQ(Player().currentLine, 1);
+    EXPECT_FALSE(Player().accelerator);
+}
+
+}  // namespace
+}  // namespace zv
