@@ -1,11 +1,13 @@
 // The pacing of ads, and their dialogs.
 #include "online/ads/AdDialogBox.h"
 
+#include "core/shell/GamePlayLog.h"
 #include "core/shell/Persistent.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
+#include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -21,6 +23,15 @@ namespace {
 constexpr char kOfferOpen[] = "rewadedAd", kWarningOpen[] = "showAdPopup", kConfirmOpen[] = "conform";
 constexpr int kPercent = 100, kDiamondOfferPercent = 34;
 constexpr float kOfferEndsAt = 1;  // Seconds left.
+
+// For buttons that are on show whether or not there is an ad: a press never goes unanswered.
+void ShowAdOrSayWhyNot(RewardType rewardType) {
+    if (RewardedAdManager::Instance->CanShowRewardedAd()) {
+        RewardedAdManager::Instance->ShowRewardedAd(rewardType);
+    } else {
+        GamePlayLog::instance->LogError("warning", Locale::Text("ads.none"));
+    }
+}
 
 }  // namespace
 
@@ -156,7 +167,7 @@ void AdDialogBox::ClickRewardedAd(AdRewards purpose) {
 void AdDialogBox::ClickRewardedAdConform() {
     closeRewardedAdButton();
     const bool fine = currentAdRewardType == AdRewards::PayoutFineNoCoinWatchAd;
-    RewardedAdManager::Instance->ShowRewardedAd(fine ? RewardType::allOtherReward : RewardType::mainMenuPopUpReward);
+    ShowAdOrSayWhyNot(fine ? RewardType::allOtherReward : RewardType::mainMenuPopUpReward);
 }
 
 void AdDialogBox::closeRewardedAdButton() {
@@ -174,7 +185,7 @@ void AdDialogBox::PlayRewardedAd(AdRewards purpose) {
 }
 
 void AdDialogBox::PlayDoubleRewardedAd() {
-    RewardedAdManager::Instance->ShowRewardedAd(RewardType::doubleReward);
+    ShowAdOrSayWhyNot(RewardType::doubleReward);
 }
 
 }  // namespace zv
