@@ -23,11 +23,13 @@ void StoreChoice(int index) {
     Preferences::Save();
 }
 
-// The save is not loaded yet, so its file is asked. The menu records the version: before that, nothing is an update.
+// The save is not loaded yet, so its file is asked. The menu records the version, and a new player comes to it
+// through the garage: before that, nothing is an update.
 bool WasUpdatedSinceLastSave() {
     const std::optional<GameDataForSaving> save = GameData::gameData->LoadDataFromLocal();
-    if (!save || !save->gameinitialsettings || !save->gameinitialsettings->dealerShipTutorialPlayed) return false;
-    return CompareVersions(Application::Version(), save->_saveGameVersion.value_or("")) > 0;
+    if (!save || !save->gameinitialsettings || !save->gameinitialsettings->garageTutorialPlayed) return false;
+    const std::string savedVersion = save->_saveGameVersion.value_or("");
+    return !savedVersion.empty() && CompareVersions(Application::Version(), savedVersion) > 0;
 }
 
 }  // namespace
