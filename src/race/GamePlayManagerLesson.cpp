@@ -1,4 +1,5 @@
 // What the race does for the tutorial.
+#include "cars/CarControllerRequarements.h"
 #include "core/EventsButton.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Binder.h"
@@ -84,6 +85,7 @@ void GamePlayManager::StopLesson() {
 
 void GamePlayManager::LookForCarAhead() {
     if (tutTougeCalled || GameData::gameData->gameInitialSettings.tougeRaceTutorialPlayed) return;
+    if (!Tutorial::isOpen || requarements->stage != RaceStages::Race) return;  // The player must be able to swipe.
     const Physics::Hit hit = Physics::Raycast(Vec2(playerCar->Position()) + kPastTheBonnet, {1, 0}, kLookAhead);
     if (!hit || hit.collider->GetNode().tag != "Car") return;
     tutTougeCalled = true;
