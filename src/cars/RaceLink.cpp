@@ -8,6 +8,7 @@
 #include "race/hud/PlayerAchievementLogs.h"
 #include "race/start/Counter.h"
 #include "race/start/TyreHeat.h"
+#include "engine/scene/Node.h"
 
 namespace zv::RaceLink {
 namespace {
@@ -44,31 +45,34 @@ Ref<CarController> Player() {
 }
 
 float OnlineLead() {
-    return 0;  // TODO(Street): OnlineDragRacePosition.
+    return Race() ? Race()->OnlineDragRacePosition() : 0;
 }
 
 void OnlineOpponentQuits() {
-    // TODO(Street): PlayerWinOnline.
+    if (Race()) Race()->PlayerWinOnline();
 }
 
-void DamageDelivery(float /*damage*/) {
-    // TODO(Street): ApplyDamage, in a car or parcel delivery only.
+void DamageDelivery(float damage) {
+    if (Race()) Race()->ApplyDamage(damage);
 }
 
 Pursuit CurrentPursuit() {
-    return {};  // TODO(Street): attackMode, spawnedCopLevel, maxAllowedTier.
+    return Race() ? Pursuit{Race()->attackMode, Race()->spawnedCopLevel, Race()->maxAllowedTier} : Pursuit{};
 }
 
 std::vector<Ref<CarController>> PoliceCars() {
-    return {};  // TODO(Street): the live controllers of policeCarsList.
+    std::vector<Ref<CarController>> cars;
+    if (!Race()) return cars;
+    for (const CarRecord& cop : Race()->policeCarsList) cars.push_back(cop->controller);
+    return cars;
 }
 
-void SlowPoliceCar(const CarController& /*police*/, float /*playerTopSpeed*/) {
-    // TODO(Street): lower its record's currentTopSpeed and its car's topspeed.
+void SlowPoliceCar(const CarController& police, float playerTopSpeed) {
+    if (Race()) Race()->SlowPoliceCar(police, playerTopSpeed);
 }
 
 void ReportPoliceContact() {
-    // TODO(Street): hitDuringCooldown.
+    if (Race()) Race()->ReportPoliceContact();
 }
 
 void ShowGrade(PlayerAchievementLogs& logs, const std::string& text, const std::string& coins, Color color) {
@@ -79,16 +83,18 @@ void ShowTyreHeat(TyreHeat& meter, float heat, float gripPercent) {
     meter.UpdateMeter(heat, gripPercent);
 }
 
-void ShowEngineTemperature(float /*share*/) {
-    // TODO(Street): show engineTempBarObj, then UpdateEngineTemperatureUI.
+void ShowEngineTemperature(float share) {
+    if (!Race()) return;
+    Race()->engineTempBarObj->SetActive(true);
+    Race()->UpdateEngineTemperatureUI(share);
 }
 
-void ShowTip(const std::string& /*text*/) {
-    // TODO(Street): switch tipsObject off and on, and set tipsText.
+void ShowTip(const std::string& text) {
+    if (Race()) Race()->ShowTip(text);
 }
 
-void SlowMotion(float /*timeScale*/, float /*seconds*/) {
-    // TODO(Street): TriggerSlowMotion.
+void SlowMotion(float timeScale, float seconds) {
+    if (Race()) Race()->TriggerSlowMotion(timeScale, seconds);
 }
 
 void JoltCamera(float magnitude, float seconds) {

@@ -15,7 +15,8 @@
 namespace zv {
 namespace {
 
-constexpr float kUnitsPerKilometre = 2190;
+constexpr float kUnitsPerKilometre = 2190, kKilometresPerMile = 1.60934f;
+constexpr float kLongDriveLookAhead = 5;
 constexpr float kLeastReportedKm = 1e-6f;
 constexpr float kCrawlKmph = 30, kCrawlSeconds = 30;
 
@@ -30,7 +31,10 @@ void GamePlayManager::Bind(Binder& bind) {
     BindOutcome(bind);
     BindScreen(bind);
     BindLesson(bind);
-    // TODO(Street): bind the fields and operations of the pursuit, the deliveries and the online race.
+    BindPolice(bind);
+    BindDelivery(bind);
+    BindWarnings(bind);
+    BindOnline(bind);
 }
 
 void GamePlayManager::Awake() {
@@ -40,7 +44,8 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
-    // TODO(Street): set the radio to idle, hide engineTempBarObj, prepare its pulse and the delivery displays.
+    SetRadioState(PoliceRadioState::idle);
+    PrepareEngineGauge();
     if (AudioManager::audioManager) AudioManager::audioManager->PreloadAllBgMusic();
     ShowShiftLayout();
     imageTutorial->GetNode().SetActive(false);
@@ -59,11 +64,13 @@ void GamePlayManager::OnDisable() {
     CameraMovement::updateOnCameraIcones.RemoveAll(this);
     if (playerCar && playerCar->controller) playerCar->controller->Feedbacks.RemoveAll(this);
     CancelInvoke();
+    EndSlowMotion();
 }
 
 void GamePlayManager::Update() {
     if (!playerCar) return;  // The selection named no kind of race.
-    // TODO(Street): the radio display and the police values, then the damage bar.
+    UpdateRadio();
+    UpdateDamageBar();
     MeasurePlayer();
     FunctionUpdate();
     if (RaceKind::IsDrag()) {
@@ -79,7 +86,7 @@ void GamePlayManager::Update() {
     if (RaceKind::IsDragLike()) UpdateTrackProgress();
     UpdateTougeLives();
     if (RaceKind::IsStreet()) UpdateStreet();
-    // TODO(Street): CheckInternetConnectivity, in an online race.
+    if (RaceKind::IsOnline()) CheckInternetConnectivity();
     CopyStage();
     if (timescale != timescaleTemp) Time::SetScale(timescaleTemp = timescale);
 }
@@ -150,7 +157,15 @@ void GamePlayManager::UpdateStreet() {
     if (std::ranges::any_of(h_inScreenCars, changesLane)) UpdateSortingLayer();
     EnemySpanner();
     CountOvertakes();
-    // TODO(Street): the heat zones of a cruise, then the distance of a delivery.
+    if (stage != RaceStages::Race || raceEnded) return;
+    if (RaceKind::IsCruise()) UpdateHeatZones();
+    if (RaceKind::IsDelivery()) UpdateDelivery();
+}
+
+float GamePlayManager::MeasureMilesFrom(Vec3 origin) {
+    cameraMovement->offset.x = kLongDriveLookAhead;
+    drivenDistance = glm::distance(origin, playerCar->Position());
+    return drivenDistance / kUnitsPerKilometre / kKilometresPerMile;
 }
 
 void GamePlayManager::CopyStage() {

@@ -41,6 +41,7 @@ public:
     using Track = zv::Track;
     using IngameCars = zv::IngameCars;
     using HudReadings = zv::HudReadings;
+    using PoliceRadioState = zv::PoliceRadioState;
 
     static inline Ref<GamePlayManager> instance;
 
@@ -106,6 +107,46 @@ public:
     void PlayInterstitialAd();
     void OnInterstialClosed();
 
+    // The police radio and the heat zones.
+    void SetRadioState(PoliceRadioState newState);
+    void InitializePoliceHeat(float playerTopSpeed) { maxAllowedTier = PoliceRules::TierCeiling(playerTopSpeed); }
+
+    // The police cars.
+    static std::shared_ptr<Car> GetPoliceCarByTier(int tier);
+    CarRecord PoliceSpanner(int tierToSpawn);  // Parks one far ahead; none for a new player.
+    void RequestReplacementCop(int count);
+    void StopAllPoliceSirens();
+    static void SyncCarStateFromPlayer(CarController& target, const CarController& source, const StateCopy& how);
+    void SlowPoliceCar(const CarController& police, float playerTopSpeed);  // The player has swerved into it.
+    void ReportPoliceContact();
+
+    // What a pursuit pays or costs.
+    void AddRewardAmount();
+    void RewarPopupActivate();  // Also pays.
+    void RewarPopupDeactivate();
+    void AddFine(int amount) { fineAmount += amount; }
+    void BustedPopupCalled();
+    void ImpoundCar();
+    void PayoutpanelActive();
+    void GarageAfterPaylater();
+    void BackToGarage() { GarageAfterPaylater(); }
+
+    // Deliveries.
+    void ShowMessage(TimeAttackType mode);
+    void ApplyDamage(float damageValue);  // A share of the load. Food takes none.
+    void WinnerTimeAttack(const std::string& name, bool isPlayer, bool distanceCompleted);
+
+    // Warnings.
+    void UpdateEngineTemperatureUI(float temperaturePercent);  // 0..1.
+    void ShowTip(const std::string& text);
+    void TriggerSlowMotion(float slowScale, float duration);  // Real seconds.
+
+    // Ranked races.
+    void OnlineRaceStart();
+    void CancelMatchMaking();
+    float OnlineDragRacePosition() const { return std::max(PlayerLead(), 0.0f); }
+    void PlayerWinOnline();  // The opponent drops out.
+
     // Controls and pause.
     void EnableOnScreenButtons();
     void DisableOnScreenButtons();
@@ -133,14 +174,18 @@ public:
     void ChangeLineTrigger() { LineChangeTrigger.RaiseOnce(); }
 
 private:
+    using CopList = std::vector<CarRecord>;
+
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void Update() override;
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
 
     // Set-up.
     void SetUpMultiplayer();
+    void StartMultiplayerMatch();
     void SetUpDrag();
     void SetUpStreet();
     void SetUpCruise();
@@ -179,6 +224,7 @@ private:
     float ProgressOf(const IngameCars& record) const;  // 0..1 of the strip.
     void UpdateTougeLives();
     void UpdateStreet();
+    float MeasureMilesFrom(Vec3 origin);  // For a long drive, in which the camera also looks further ahead.
     void CopyStage();
 
     // Traffic.
@@ -206,6 +252,82 @@ private:
     void MoveRankScore(bool won, const RaceRules::Finish& finish);
     int SettleWin();  // Each gives the coins to show.
     int SettleLoss();
+
+    // The police radio and the heat zones.
+    void BindPolice(Binder& bind);
+    void UpdateRadio();
+    void OnRadioStateEntered(PoliceRadioState state);
+    static void SwitchChaseMusic(int level);
+    void UpdateHeatZones();
+    bool IsSpeeding() const;
+    Task DisablePoliceNotificationAfterDelay(float delay);
+
+    // The police force.
+    Task DualCopSpawnMethod();
+    Task SpawnCopsWithDelay(int count);
+    void UpdatePoliceChase(const CarController& policeController, int requiredHits, bool shouldReinforce);
+    void TriggerReinforcement(bool shouldReinforce);
+    Task EscalateTier();
+    void ApplyTierSettings(int tier);
+    void RemoveCops(const std::function<bool(const IngameCars&)>& isDone);  // For good, with sirens and markers.
+    void RemovePreviousLevelCops(int newLevel);
+    void SetSprite(SpriteRenderer& sr, const SpritePtr& sprite) const;
+    void BlinkDeactivatedIndicators();
+    void PlaceCopMarkers();
+
+    // The course of a pursuit.
+    void policeChaseBehaviour2();
+    void CheckAttack(const CopList& active);
+    void CheckFallback();
+    void StartEscape(const CopList& active);
+    Task EscapeProgressCoroutine(float duration);
+    void RunEscape(const CopList& active);
+    void FailEscape(const CopList& active);
+    void RaiseTierAndCeiling();
+    void Escape();
+    void StartCooldown();
+    void EndCooldown();
+    void CallOffPolice();
+
+    // How the cops drive.
+    void DriveCops();
+    void DriveCop(IngameCars& cop);
+    void ReviewCop(IngameCars& cop);
+    void ClearTrafficForPolice();
+    void RotateFrontCopIfNeeded();
+    Task RespawnFrontCopToBack(CarRecord frontCop);
+    Task ApproachAndStopPolice(CarRecord cop);
+
+    // Arrest.
+    bool CheckArrest(const CopList& active);  // True while the player is slow and near a cop.
+    void Arrest(const CopList& active);
+    Task ResetTimeAfterAnimation();
+
+    // Deliveries.
+    void BindDelivery(Binder& bind);
+    void SetUpDelivery();
+    void ShowDeliveryDisplays();
+    void StartDelivery();
+    void UpdateDelivery();
+    void ShowMilesLeft(float miles);
+    void UpdateDamageBar();
+    int DeliveryReward() const;
+
+    // Warnings.
+    void BindWarnings(Binder& bind);
+    void PrepareEngineGauge();
+    Task SlowMotionRoutine(float slowScale, float duration);
+    void EndSlowMotion();
+
+    // Ranked races.
+    void BindOnline(Binder& bind);
+    void OpenLobby(const std::string& opponentName);
+    Task AgreeButtonPressed();
+    void CheckInternetConnectivity();
+    void Disconnect();  // Backs out of the lobby, or forfeits once the player has agreed.
+    void WriteToLeaderboard() const;
+    static void PlayerWinLog();
+    static void PlayerLoseLog();
 
     // Controls and pause.
     void BindScreen(Binder& bind);

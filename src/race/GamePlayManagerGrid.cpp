@@ -153,7 +153,7 @@ void GamePlayManager::PlacePlayer() {
     playerEffects->Instantiate(&*playerCar->carPlaceIngame);
     startPos = playerCar->Position();
     playerCar->car->CalculateAllSpecs();
-    // TODO(Street): InitializePoliceHeat with the car's topspeed, unless it is a car delivery.
+    if (!RaceKind::IsDelivery(TimeAttackType::CarDelivery)) InitializePoliceHeat(playerCar->car->topspeed);
 }
 
 void GamePlayManager::CreateDashboard() {
@@ -221,7 +221,7 @@ void GamePlayManager::PlaceAlongStreet(IngameCars& record) {
 void GamePlayManager::SilenceCars(bool silent) {
     playerCar->carSoundManager->stopSound = silent;
     for (const CarRecord& record : ingameCarsLst) record->carSoundManager->stopSound = silent;
-    // TODO(Street): the police cars too.
+    for (const CarRecord& cop : policeCarsList) cop->carSoundManager->stopSound = silent;
 }
 
 }  // namespace zv

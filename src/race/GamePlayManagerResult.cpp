@@ -89,8 +89,8 @@ void GamePlayManager::DecideRace() {
     RaceRules::Finish finish = MeasureFinish();
     float& health = playerCar->car->engineHealth;
     health = std::max(0.0f, health - RaceRules::EngineWear(game.raceType, game.distance, game.streetPlayType));
-    // TODO(Street): WriteToLeaderboard, online in a drag race with no false start, finish.playerTime > 0, isconnected
-    // and not is_DNF.
+    const bool fair = !falseStartTriggred && !is_DNF && isconnected;
+    if (RaceKind::IsOnline() && RaceKind::IsDrag() && fair && finish.playerTime > 0) WriteToLeaderboard();
 
     const bool won = RaceRules::PlayerWins(finish);
     if (won && opponentFalseStarted) tip = Locale::Text("race.opponent-false-start");
@@ -166,7 +166,7 @@ void GamePlayManager::MoveRankScore(bool won, const RaceRules::Finish& finish) {
     int& points = game.progress.onlineScore;
     points = std::max(points, 0);
     game.currentRank = game.GetRank();
-    // TODO(Street): PlayerWinLog or PlayerLoseLog.
+    won ? PlayerWinLog() : PlayerLoseLog();
 
     const bool drag = RaceKind::IsDrag();
     const float gap = std::abs(finish.playerLead);

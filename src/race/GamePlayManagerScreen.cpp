@@ -70,10 +70,13 @@ void GamePlayManager::PauseGame(bool pause) {
     const GameData& game = *GameData::gameData;
     if (!playerCar || game.loadingScreen || raceEnded) return;
     const bool firstLesson = !game.gameInitialSettings.dragRaceTutorialPlayed;
+    const bool runsOn = game.isMultiplayer && !firstLesson;
+    if (runsOn && !pause) {
+        Disconnect();
+        return;
+    }
     if (!firstLesson && racingFee->IsVisible()) return;
 
-    const bool runsOn = game.isMultiplayer && !firstLesson;
-    // TODO(Street): when runsOn and focus is lost before matchMakingClose, click backLobbyButton and return.
     restartRaceObj->SetActive(!runsOn);
     restartRaceObj->Child(0).SetActive(!firstLesson);
     restartRaceObj->Child(1).SetActive(firstLesson);
@@ -84,8 +87,6 @@ void GamePlayManager::PauseGame(bool pause) {
     if (!runsOn) {
         Time::SetScale(0);
         SilenceCars(true);
-    } else if (!pause) {
-        InstantLoss();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "race/start/RacingFee.h"
 #include "race/start/ThreeTwoOneGo.h"
 #include "race/start/TyreHeat.h"
+#include "race/online/FakeMultiplayerLobby.h"
 
 namespace zv {
 namespace {
@@ -72,11 +73,19 @@ void GamePlayManager::SetPlayTypes() {
 
 void GamePlayManager::SetUpMultiplayer() {
     CreateBurnOutMeter();
-    // TODO(Street): show fakeMultiPlayerLoby and subscribe StartMultiplayerMatch to its MatchFinished.
+    fakeMultiPlayerLoby->GetNode().SetActive(true);
+    fakeMultiPlayerLoby->MatchFinished.Add(this, &GamePlayManager::StartMultiplayerMatch);
     EnableOnScreenButtons();  // No race follows, so the pause button is the way out.
     FillLanes();
     SetAllPlayersInstartingPos();
     PlaceAndFillCar();
+}
+
+void GamePlayManager::StartMultiplayerMatch() {
+    clock = AddToScreen(*clockPrefab).Get<Counter>();
+    clock->ClockMode(Counter::mode::stopwatch);
+    progressBarinGame = &AddToScreen(*progressBar);
+    stage = RaceStages::BurnOut;
 }
 
 void GamePlayManager::SetUpDrag() {
@@ -128,15 +137,13 @@ void GamePlayManager::SetUpStreet() {
             PlaceAndFillCar();
             break;
         case StreetPlayType::Touge: SetUpTouge(); break;
-        case StreetPlayType::TimeAttack:
-            // TODO(Street): the delivery's set-up.
-            break;
+        case StreetPlayType::TimeAttack: SetUpDelivery(); break;
     }
 }
 
 void GamePlayManager::SetUpCruise() {
     stage = RaceStages::Race;
-    // TODO(Street): show engineTempBarObj.
+    engineTempBarObj->SetActive(true);
     PlayBG("defaultmusic");
     SetALLPlayersInStreet(0);
     PlaceAndFillCar();
@@ -176,7 +183,7 @@ void GamePlayManager::StartOnCountdown(void (*logStart)(), void (GamePlayManager
 
 void GamePlayManager::ReleaseTouge() {
     startRace();
-    // TODO(Street): show engineTempBarObj.
+    engineTempBarObj->SetActive(true);
     for (const CarRecord& record : ingameCarsLst) {
         if (!record->isEnemy) SetTrafficRolling(*record);
     }
@@ -207,9 +214,9 @@ void GamePlayManager::OpenEntryFee() {
         return;
     }
     const std::string name = DrawOpponentName();
-    // TODO(Street): online, show lobbyObject and give onlineLobby this name and oponentAvathar.
     racingFee->OpenFeeBox(RaceRules::EntryFee(winningcoin), oponentAvathar, name, DrawOpponentName(), game.progress.xp,
                           TruncToInt(winningcoin));
+    if (RaceKind::IsOnline()) OpenLobby(name);
 }
 
 void GamePlayManager::CreateBurnOutMeter() {

@@ -143,7 +143,7 @@ void GamePlayManager::GreenLight() {
     PlayClip("greenLignt");
     AfterStartingSequance.RaiseOnce();
     greeenLightOn = true;
-    // TODO(Street): show engineTempBarObj.
+    engineTempBarObj->SetActive(true);
 }
 
 void GamePlayManager::CheckStaging() {

@@ -111,7 +111,7 @@ void GamePlayManager::EnemyIndicator() {
         const float x = Clamp(record->X(), playerX - kMarkerBehind, playerX + kMarkerAhead);
         if (ShowIndicator(*record, x) && !record->isEnemy) record->indicatorSRendrer->color.a = IndicatorAlpha(*record);
     }
-    // TODO(Street): the markers of the police cars, with ShowIndicator and IndicatorAlpha.
+    PlaceCopMarkers();
 }
 
 bool GamePlayManager::ShowIndicator(const IngameCars& record, float x) {

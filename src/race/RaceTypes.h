@@ -26,8 +26,28 @@ struct Track {
     bool operator==(const Track&) const = default;
 };
 
+// A police car's part in a pursuit.
+struct CopState {
+    int spawnedLevel = 0;                // Its tier.
+    bool chasing = false;                // The player has passed it.
+    bool chasingLocked = false;          // It has been brought up to the player's speed.
+    bool passedPlayerAfterLock = false;  // It got ahead and has yet to drop back.
+    bool policeDeactivated = false;      // It is out of the chase.
+    bool ChaseMessageShown = false, BoxingMessageShown = false;
+
+    // These keep the cops apart.
+    bool SecondCop = false;
+    int nextPoliceSpawnId = 0;
+    float behaviorOffsetJitter = 0, behaviorThresholdJitter = 0;
+
+    // Each hit takes `reductionFactor` of its lead in top speed, down to `escapeSpeed`. Km/h.
+    float initialTopSpeed = 0, currentTopSpeed = 0, escapeSpeed = 0;
+    float reductionFactor = 0;
+    int hitsToEscape = 0;
+};
+
 // One car of the race: the player's, the opponent, traffic or police. The race owns it; others may keep a `Ref`.
-struct IngameCars : Object, std::enable_shared_from_this<IngameCars> {
+struct IngameCars : Object, CopState, std::enable_shared_from_this<IngameCars> {
     const Ref<CarManagement>& manager() const { return h_manager; }
     void SetManager(const Ref<CarManagement>& view);  // Also links the view back to this record.
 

@@ -26,6 +26,9 @@
 #include "race/start/RacingFee.h"
 #include "race/start/ThreeTwoOneGo.h"
 #include "race/start/TyreHeat.h"
+#include "race/online/OnlineLobby.h"
+#include "race/online/FakeMultiplayerLobby.h"
+#include "race/online/InternetReconnecting.h"
 
 namespace zv {
 
@@ -59,6 +62,10 @@ void RegisterRaceComponents() {
     Registry::Add<AppRating>("AppRating");
     Registry::Add<BustedPopUp>("BustedPopUp");
     Registry::Add<PayoutPanelController>("PayoutPanelController");
+    Registry::Add<OnlineLobby>("OnlineLobby");
+    Registry::Add<FakeMultiplayerLobby>("FakeMultiplayerLobby");
+    Registry::Add<InternetReconnecting>("InternetReconnecting");
+    Registry::Add<InterConnectivity>("InterConnectivity");
 }
 
 }  // namespace zv

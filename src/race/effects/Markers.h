@@ -7,5 +7,6 @@ namespace zv {
 
 class AppRating : public Component {};
 class BustedPopUp : public Component {};
+class InterConnectivity : public Component {};
 
 }  // namespace zv

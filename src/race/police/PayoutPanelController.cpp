@@ -108,7 +108,7 @@ void PayoutPanelController::PayNow() {
 
 void PayoutPanelController::PayLater() {
     if (IsInRace()) {
-        // TODO(Street): GarageAfterPaylater
+        GamePlayManager::instance->GarageAfterPaylater();
     } else {
         payoutPanel->SetActive(false);
     }
@@ -126,7 +126,8 @@ Task PayoutPanelController::CloseAfterAMoment() {
     ResetPanel();
     payoutPanel->SetActive(false);
     if (!IsInRace()) co_return;
-    // TODO(Street): hide BustedPopobj, GarageAfterPaylater
+    GamePlayManager::instance->BustedPopobj->SetActive(false);
+    GamePlayManager::instance->GarageAfterPaylater();
 }
 
 void PayoutPanelController::AdReward() {

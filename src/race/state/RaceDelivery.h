@@ -1,6 +1,7 @@
 // A delivery against the clock: its distance, its stakes and the state of its load.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,9 +32,10 @@ struct RaceDelivery {
     Ref<Image> damageBar;
     Ref<Node> DamageOnly, CutOffImage;  // The whole gauge, and its mark of what a parcel can take.
 
-    // What the customer says, as string keys.
-    std::map<TimeAttackType, std::vector<std::string>> messagesPerMode;
+    // What the customer says: string keys, by the kind of delivery.
+    std::array<std::vector<std::string>, 3> messagesPerMode;
     std::map<TimeAttackType, std::vector<int>> usedIndices;
+    Ref<Node> messageBubble;  // Fades by itself.
     Ref<Label> messageText;
 };
 

@@ -73,6 +73,16 @@ struct PoliceChase {
     TaskHandle frontCopRoutine;
 };
 
+// How a cop takes over the player's motion.
+struct StateCopy {
+    float performanceCopy = 1;  // The share of it.
+    bool forceAccelerate = true;
+    bool smoothSync = false;
+    float smoothSpeed = 8;
+    bool allowNosMatch = false;
+    bool preventSpeedDrop = false;
+};
+
 // The police fall back, and the player must stay clear until a countdown ends.
 struct PoliceEscape {
     bool policeFallingback = false;
