@@ -8,6 +8,7 @@
 #include "garage/dealership/DealerShip.h"
 #include "garage/dealership/Trade.h"
 #include "race/PayoutStates.h"
+#include "race/police/PayoutPanelController.h"
 
 namespace zv {
 namespace {
@@ -156,7 +157,10 @@ void DealerShip::SellBTNClicked() {
 
 void DealerShip::OpenFinePanel(int slot) {
     PayoutStates::impoundedCarIndex = slot;
-    // TODO(PayoutPanelController): give the panel below `payOutPanel` the car's fine, and open it.
+    if (const auto panel = PayoutPanelController::FindIn(*payOutPanel)) {
+        panel->AddFine(GameData::gameData->garageSpaces[slot]->policeFine);
+        panel->OpenPanel();
+    }
 }
 
 void DealerShip::SellCar() {
