@@ -3,6 +3,7 @@
 
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiProbe.h"
 #include "race/GamePlayManager.h"
 #include "race/start/RacingFee.h"
@@ -26,6 +27,7 @@ protected:
     }
 
     void Open() {
+        Time::SetScale(1);  // As the way out of an earlier race would.
         Scenes::LoadNow(SceneNames::kRace);
         Frames();
         LoadingAndUnloading::instance->Load();
