@@ -37,6 +37,7 @@ void GamePlayManager::BindFraming(Binder& bind) {
     bind.Field("minCarsize", minCarsize);
     bind.Field("maxCarsize", maxCarsize);
     bind.Field("fovenable", fovenable);
+    bind.Field("laneSteadying", laneSteadying);
     bind.Field("minslider", minslider);
     bind.Field("maxslider", maxslider);
     bind.Field("cameratoggle", cameratoggle);
@@ -64,6 +65,10 @@ void GamePlayManager::FixCameraSize(float size, float rate) {
 }
 
 void GamePlayManager::ChangeCameraSize() {
+    if (RaceKind::IsStreet()) {
+        const float aboveNearLane = playerCar->Position().y - track.back().trackPosition.y;
+        cameraMovement->offset.y = CameraMovement::kRoadOffset.y - laneSteadying * aboveNearLane;
+    }
     float& size = Camera::Main()->orthographicSize;
     if (RaceKind::IsDragLike() && ProgressOf(*playerCar) > kCloseUpFrom) {
         cameraCurrentOrthoSize = kCloseUpSize;

@@ -14,7 +14,7 @@ constexpr char kThrottle[] = "Accelerator", kBrake[] = "Brake", kShiftUp[] = "Sh
 constexpr float kGoodShift = 0.6f;       // Of the best grade.
 constexpr float kGoodTyreHeat = 325;     // Where the grip is highest.
 constexpr float kLongestStart = 30;      // Seconds.
-constexpr float kSecondsOfWarning = 1.2f;  // How soon a slower car is avoided,
+constexpr float kSecondsOfWarning = 1.2f;  // How soon another car is avoided,
 constexpr float kCarLength = 8;          // at no less than this many world units.
 constexpr int kSwipeFrames = 4;
 
@@ -124,15 +124,15 @@ const Command launch("launch", [](Session& session, Words&) {
     Hold(session, kBrake, false);
 });
 
-// Seconds until the player would run into a car in that lane.
+// Seconds until the player would meet a car in that lane.
 float ClearFor(int lane) {
     float seconds = std::numeric_limits<float>::max();
     for (const CarRecord& other : Race().ingameCarsLst) {
         const float gap = other->X() - Race().playerCar->X();
-        if (other->controller->currentLine != lane || gap < -kCarLength) continue;
-        const float closing = Player().vehicleSpeed - other->controller->vehicleSpeed;
-        if (gap < kCarLength) return 0;
-        if (closing > 0) seconds = std::min(seconds, (gap - kCarLength) / closing);
+        if (other->controller->currentLine != lane) continue;
+        if (std::abs(gap) < kCarLength) return 0;
+        const float closing = (Player().vehicleSpeed - other->controller->vehicleSpeed) * (gap > 0 ? 1.0f : -1.0f);
+        if (closing > 0) seconds = std::min(seconds, (std::abs(gap) - kCarLength) / closing);
     }
     return seconds;
 }
@@ -149,11 +149,12 @@ void AvoidTraffic(Session& session) {
 }
 
 void DriveOneStep(Session& session) {
-    if (IsInStage(RaceStages::Race) && !Race().raceEnded) {
+    const bool countingDown = Race().isLineSwitchable && !Race().racingFee->IsVisible();
+    if ((IsInStage(RaceStages::Race) || countingDown) && !Race().raceEnded) {
         Hold(session, kThrottle, true);
         const CarController& car = Player();
-        const bool due = car.currentGear == 0 || car.hudValues.perfectshift > kGoodShift ||
-                         car.engineRPM >= car.hudValues.maxEngineRPM;
+        const bool revving = car.hudValues.perfectshift > kGoodShift || car.engineRPM >= car.hudValues.maxEngineRPM;
+        const bool due = car.currentGear == 0 || (revving && IsInStage(RaceStages::Race));
         const bool manual = GameData::gameData->manualAuto == ManualAuto::Manual;
         if (manual && due && !car.gearShifting && !car.IsInLastGear()) session.Tap(kShiftUp);
         AvoidTraffic(session);

@@ -4,6 +4,7 @@
 #include "app/Scenario.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 
 namespace zv::play {
 namespace {
@@ -62,6 +63,7 @@ const Command given("given", [](Session& session, Words& words) {
 // As if the curtain had just opened on that scene.
 const Command open("open", [](Session& session, Words& words) {
     State();
+    Time::SetScale(1);
     Scenes::LoadNow(words.Text());
     session.Frame();
     LoadingAndUnloading::instance->Load();
