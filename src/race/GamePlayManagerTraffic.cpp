@@ -62,6 +62,9 @@ void GamePlayManager::EnemySpanner() {
         record->isInfront = x > playerX;
         record->carPlaceIngame->SetPosition({x, record->tac.trackPosition.y, 0});
         controller.SetUp();
+        // It stands for a new car, which must be free to steer around the player.
+        controller.ForceClearLaneChangeCooldown(true);
+        controller.carInfrontName = CarController::kNoCar;
         controller.SetDefinedSpeedLimit(Random::Range(kSlowestKmph, kFastestKmph));
     }
 }

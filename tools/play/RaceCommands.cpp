@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "race/GamePlayManager.h"
 #include "engine/time/Time.h"
+#include "race/start/RacingFee.h"
 
 namespace zv::play {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kGoodTyreHeat = 325;     // Where the grip is highest.
 constexpr float kLongestStart = 30;      // Seconds.
 constexpr float kSecondsOfWarning = 1.2f;  // How soon another car is avoided,
 constexpr float kCarLength = 8;          // at no less than this many world units.
+constexpr float kSteeringKmph = 90;  // A slower car takes too long to change lanes.
 constexpr int kSwipeFrames = 4;
 
 // The place of the next word among `names`.
@@ -139,6 +141,7 @@ float ClearFor(int lane) {
 
 void AvoidTraffic(Session& session) {
     const int lane = Player().currentLine;
+    if (Race().PlayerSpeed < kSteeringKmph) return;
     if (!Race().isLineSwitchable || Player().isChangingLine || ClearFor(lane) > kSecondsOfWarning) return;
     for (const int next : {lane - 1, lane + 1}) {
         if (next < 0 || next >= Race().numOfCarsPos || ClearFor(next) <= kSecondsOfWarning) continue;
@@ -151,8 +154,9 @@ void AvoidTraffic(Session& session) {
 void DriveOneStep(Session& session) {
     const bool countingDown = Race().isLineSwitchable && !Race().racingFee->IsVisible();
     if ((IsInStage(RaceStages::Race) || countingDown) && !Race().raceEnded) {
-        Hold(session, kThrottle, true);
         const CarController& car = Player();
+        if (!car.accelerator && !car.gearShifting) Hold(session, kThrottle, false);  // A crash lifts the throttle.
+        Hold(session, kThrottle, true);
         const bool revving = car.hudValues.perfectshift > kGoodShift || car.engineRPM >= car.hudValues.maxEngineRPM;
         const bool due = car.currentGear == 0 || (revving && IsInStage(RaceStages::Race));
         const bool manual = GameData::gameData->manualAuto == ManualAuto::Manual;
