@@ -250,6 +250,10 @@ void GamePlayManager::OnInterstialClosed() {
 
 void GamePlayManager::BackToMenu() {
     if (IsLeaving()) return;  // Or it would pay twice.
+    if (RaceKind::IsOnline() && !raceEnded) {
+        InstantLoss();  // Quitting is no way around a loss of rank.
+        return;
+    }
     GameData& game = *GameData::gameData;
     if (tutorialOn) {
         ExitTutorial();

@@ -69,6 +69,7 @@ void GamePlayManager::OnApplicationFocus(bool focused) {
 void GamePlayManager::PauseGame(bool pause) {
     const GameData& game = *GameData::gameData;
     if (!playerCar || game.loadingScreen || raceEnded) return;
+    if (imageTutorial->GetBool("Open")) return;  // The hint has stopped the race already.
     const bool firstLesson = !game.gameInitialSettings.dragRaceTutorialPlayed;
     const bool runsOn = game.isMultiplayer && !firstLesson;
     if (runsOn && !pause) {

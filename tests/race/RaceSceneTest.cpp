@@ -143,6 +143,18 @@ TEST_F(RaceScene, AForfeitOnTheGridLosesAndStopsTheStart) {
     EXPECT_EQ(Race().requarements->stage, RaceStages::Lobby);
 }
 
+TEST_F(RaceScene, QuittingAnOnlineRaceCostsRankPointsDownToAProtectedRank) {
+    Data().isMultiplayer = true;
+    for (const auto& [protectedRank, score] : {std::pair{false, 48}, {true, 50}}) {
+        Data().progress.onlineScore = 51;
+        Data().rankProtection = protectedRank;
+        Open();
+        Race().BackToMenu();
+        EXPECT_EQ(Data().tempScore, score);
+        EXPECT_FALSE(Race().raceWin || Race().IsLeaving() || Data().rankProtection);
+    }
+}
+
 TEST_F(RaceScene, AnOpponentWhoJumpedTheStartLosesEvenWhenFirst) {
     Open();
     StartRace();

@@ -4,20 +4,20 @@
 #include "StateCommands.h"
 #include "cars/CarController.h"
 #include "engine/Runtime.h"
-#include "race/GamePlayManager.h"
 #include "engine/time/Time.h"
+#include "race/GamePlayManager.h"
 #include "race/start/RacingFee.h"
 
 namespace zv::play {
 namespace {
 
 constexpr char kThrottle[] = "Accelerator", kBrake[] = "Brake", kShiftUp[] = "ShiftUp";
-constexpr float kGoodShift = 0.6f;       // Of the best grade.
-constexpr float kGoodTyreHeat = 325;     // Where the grip is highest.
-constexpr float kLongestStart = 30;      // Seconds.
+constexpr float kGoodShift = 0.88f;        // Of the best grade.
+constexpr float kGoodTyreHeat = 340;       // Where the grip is highest.
+constexpr float kLongestStart = 30;        // Seconds.
 constexpr float kSecondsOfWarning = 1.2f;  // How soon another car is avoided,
-constexpr float kCarLength = 8;          // at no less than this many world units.
-constexpr float kSteeringKmph = 90;  // A slower car takes too long to change lanes.
+constexpr float kCarLength = 8;            // at no less than this many world units.
+constexpr float kSteeringKmph = 90;        // A slower car takes too long to change lanes.
 constexpr int kSwipeFrames = 4;
 
 // The place of the next word among `names`.
@@ -86,7 +86,9 @@ bool IsInStage(RaceStages stage) {
 }
 
 const Condition stage("stage", [](Words& words) {
-    return [wanted = Choose<RaceStages>(words, {"Lobby", "LaunchControl", "BurnOut", "Race"})] { return IsInStage(wanted); };
+    return [wanted = Choose<RaceStages>(words, {"Lobby", "LaunchControl", "BurnOut", "Race"})] {
+        return IsInStage(wanted);
+    };
 });
 
 const Condition lights("lights", [](Words&) { return [] { return Race().startingSequanceStarted; }; });
@@ -95,7 +97,8 @@ const Condition result("result", [](Words& words) {
     return [won = Choose<bool>(words, {"lost", "won"})] { return Race().raceEnded && Race().raceWin == won; };
 });
 
-const Condition speed("speed", [](Words& words) { return [kmph = words.Number()] { return Race().PlayerSpeed >= kmph; }; });
+const Condition speed("speed",
+                      [](Words& words) { return [kmph = words.Number()] { return Race().PlayerSpeed >= kmph; }; });
 
 void Hold(Session& session, const std::string& control, bool held) {
     if (held == session.IsPressed(control)) return;
@@ -108,7 +111,8 @@ void Await(Session& session, const Condition::Test& holds, const std::string& wh
 
 // From the paid fee to launch control, with warm tyres and both pedals down.
 void BurnOut(Session& session) {
-    Await(session, [] { return IsInStage(RaceStages::BurnOut); }, "the burnout");
+    Await(
+        session, [] { return IsInStage(RaceStages::BurnOut); }, "the burnout");
     if (Player().currentGear == 0) session.Tap(kShiftUp);
     Hold(session, kBrake, true);
     while (IsInStage(RaceStages::BurnOut)) {
@@ -122,7 +126,8 @@ const Command burnout("burnout", [](Session& session, Words&) { BurnOut(session)
 
 const Command launch("launch", [](Session& session, Words&) {
     if (!IsInStage(RaceStages::LaunchControl)) BurnOut(session);
-    Await(session, [] { return IsInStage(RaceStages::Race); }, "the green light");
+    Await(
+        session, [] { return IsInStage(RaceStages::Race); }, "the green light");
     Hold(session, kBrake, false);
 });
 
