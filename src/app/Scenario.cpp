@@ -12,7 +12,9 @@
 namespace zv::Scenario {
 
 void StartServices() {
-    if (!GameData::gameData) LoadPrefab("core/Services")->Instantiate();
+    if (GameData::gameData) return;
+    LoadPrefab("core/Services")->Instantiate();
+    GameData::gameData->toMainPannel = true;
 }
 
 void ContinueGame() {

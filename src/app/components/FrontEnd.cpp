@@ -1,6 +1,10 @@
 #include "app/Components.h"
 #include "core/EventsButton.h"
 #include "engine/scene/Registry.h"
+#include "frontend/menu/Avathar.h"
+#include "frontend/menu/MainMenu.h"
+#include "frontend/menu/RaceModesUiManager.h"
+#include "frontend/menu/SettingsClass.h"
 #include "frontend/tutorial/SelectedGlow.h"
 #include "frontend/tutorial/Tutorial.h"
 #include "frontend/welcome/AvatharButtons.h"
@@ -21,6 +25,10 @@ void RegisterFrontEndComponents() {
     Registry::Add<TitleCar>("TitleCar");
     Registry::Add<WelcomeLogo>("WelcomeLogo");
     Registry::Add<WelcomeScreen>("WelcomeScreen");
+    Registry::Add<Avathar>("Avathar");
+    Registry::Add<MainMenu>("MainMenu");
+    Registry::Add<RaceModesUiManager>("RaceModesUiManager");
+    Registry::Add<SettingsClass>("SettingsClass");
 }
 
 }  // namespace zv

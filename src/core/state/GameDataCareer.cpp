@@ -5,6 +5,7 @@
 #include "core/state/CareerRules.h"
 #include "core/state/GameData.h"
 #include "engine/base/Random.h"
+#include "frontend/menu/MainMenu.h"
 #include "missions/MissionEvents.h"
 #include "missions/rewards/YouGotMoney.h"
 
@@ -33,8 +34,11 @@ void GameData::ChangeBalances(int coins, int diamonds) {
     if (coins != 0) progress.SetCoins(progress.Coins() + coins);
     if (diamonds != 0) progress.SetDiamonds(progress.Diamonds() + diamonds);
     const auto show = [coins, diamonds] { YouGotMoney::instance->GiveMoney(coins, diamonds); };
-    // TODO(MainMenu): in a race, add `show` to MainMenu::MoneyUpdater.
-    if (!IsRace(currentScene)) show();
+    if (IsRace(currentScene)) {
+        MainMenu::MoneyUpdater.Add(this, show);
+    } else {
+        show();
+    }
 }
 
 float GameData::GetWinningCoinAmount() const {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "frontend/menu/MainMenu.h"
 
 namespace zv {
 namespace {
@@ -94,7 +95,7 @@ Task OnlineScoreScript::MoveBar(int from, int to) {
     UpdateSliderMinMaxValues();
     ShowAtRest();
     if (Scenes::ActiveName() == SceneNames::kMenu && GameData::gameData->rankUp) {
-        // TODO(MainMenu): its RankNotification().
+        MainMenu::menu->RankNotification();
     }
 }
 

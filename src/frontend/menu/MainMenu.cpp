@@ -1,0 +1,202 @@
+// The menu's wiring, its showroom, and the services that its pages share.
+#include "frontend/menu/MainMenu.h"
+
+#include <utility>
+
+#include "cars/CarController.h"
+#include "cars/CarManagement.h"
+#include "cars/CarSoundManager.h"
+#include "core/AudioManager.h"
+#include "core/shell/GamePlayLog.h"
+#include "core/shell/LoadingAndUnloading.h"
+#include "core/shell/SceneLoader.h"
+#include "core/state/GameData.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Timeline.h"
+#include "engine/locale/Locale.h"
+#include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "frontend/menu/MenuRules.h"
+#include "frontend/tutorial/Tutorial.h"
+#include "online/ads/AdDialogBox.h"
+#include "services/backend/Analytics.h"
+
+namespace zv {
+namespace {
+
+constexpr float kToastSeconds = 2;
+constexpr char kShowroomLayer[] = "car2";
+
+}  // namespace
+
+void MainMenu::Bind(Binder& bind) {
+    MenuPages::Bind(bind);
+    MenuShowroom::Bind(bind);
+    MenuNotices::Bind(bind);
+    bind.Field("allButtons", allButtons);
+    bind.Field("timscle", timscle);
+
+    bind.Action("ChangeEngineHealthPosition", this, &MainMenu::ChangeEngineHealthPosition);
+    bind.Action("StartTimeLine", this, &MainMenu::StartTimeLine);
+    bind.Action("LoadScene", this, &MainMenu::LoadScene);
+    bind.Action("MainMenuButton", this, &MainMenu::MainMenuButton);
+    bind.Action("EnableGameObj", this, &MainMenu::EnableGameObj);
+    bind.Action("DisableGameObj", this, &MainMenu::DisableGameObj);
+    bind.Action("UnloadingAnim", this, &MainMenu::UnloadingAnim);
+    bind.Action("LoadingAnim", this, &MainMenu::LoadingAnim);
+    bind.Action("ButtonClickSound", this, &MainMenu::ButtonClickSound);
+    bind.Action("BackButtonClickSound", this, &MainMenu::BackButtonClickSound);
+    bind.Action("SetTutorial", this, &MainMenu::SetTutorial);
+    bind.Action("NextTutorial", this, &MainMenu::NextTutorial);
+
+    bind.Action("SetRaceType", this, &MainMenu::SetRaceType);
+    bind.Action("SetDistance", this, &MainMenu::SetDistance);
+    bind.Action("SetStreetPlayType", this, &MainMenu::SetStreetPlayType);
+    bind.Action("SetSelectedMap", this, &MainMenu::SetSelectedMap);
+    bind.Action("SetManualAuto", this, &MainMenu::SetManualAuto);
+    bind.Action("ModeSelection", this, &MainMenu::ModeSelection);
+    bind.Action("RaceButtonClick", this, &MainMenu::RaceButtonClick);
+    bind.Action("CheckPriceBeforeRace", this, &MainMenu::CheckPriceBeforeRace);
+    bind.Action("RaceMenuGarageClick", this, &MainMenu::RaceMenuGarageClick);
+    bind.Action("OpenEngineRepairPopUp", this, &MainMenu::OpenEngineRepairPopUp);
+    bind.Action("EnterMultiplayer", this, &MainMenu::EnterMultiplayer);
+    bind.Action("GoToOnlineLobby", this, &MainMenu::GoToOnlineLobby);
+    bind.Action("CheckInternetConnectivity", this, &MainMenu::CheckInternetConnectivity);
+    bind.Action("LockOnlineText", this, &MainMenu::LockOnlineText);
+    bind.Action("NoCoinWatchAd", this, &MainMenu::NoCoinWatchAd);
+    bind.Action("CloseNoCoinWatchAd", this, &MainMenu::CloseNoCoinWatchAd);
+
+    bind.Action("CloseInAppReviewBox", this, &MainMenu::CloseInAppReviewBox);
+    bind.Action("QuitButton", this, &MainMenu::QuitButton);
+    bind.Action("EndScreenCreditsExitButton", this, &MainMenu::EndScreenCreditsExitButton);
+}
+
+void MainMenu::Awake() {
+    GameData::gameData->currentScene = GameScene::MainMenu;
+    menu = this;
+}
+
+void MainMenu::Update() {
+    ShowEngineHealth();  // A repair raises it while the menu is open.
+    if (timscle == timscletmp) return;
+    Time::SetScale(timscle);
+    timscletmp = timscle;
+}
+
+void MainMenu::OnDisable() {
+    if (AdDialogBox::adDialogBox) AdDialogBox::adDialogBox->RewardAdPopup(false);
+}
+
+void MainMenu::Refresh() {
+    GameData& game = *GameData::gameData;
+    SetName();
+    MoneyUpdater.RaiseOnce();
+    BuildCarInPos();
+    ShowEngineHealth();
+    ChangeEngineHealthPosition(false);
+    // TODO(MonthlyChallengePage): Refresh the page, and RefreshUI of the DailyRewardManager, where they exist.
+    game.UnlockRivals();
+    lockOnline->SetActive(game.progress.xp < MenuRules::kOnlineLevel);
+}
+
+void MainMenu::SetName() {
+    textBoxNickName->SetPlainText(nameChangeInput ? nameChangeInput->Text() : GameData::gameData->nickname);
+}
+
+void MainMenu::BuildCarInPos() {
+    const CarPtr car = GameData::gameData->SelectedCar();
+    carStensil->SetActive(car != nullptr);
+    carNameText->SetPlainText(car ? car->carName : "");
+    SetShown(ImpoundSprite, car && car->isImpounded);
+    if (!car) return;
+
+    CarManagement& view = *carStensil->Get<CarManagement>();
+    controller = carStensil->Get<CarController>();
+    view.car = controller->car = car;
+    view.CreateCar();
+    view.carSoundManager->stopSound = true;
+    view.ChangeSortingLayer(kShowroomLayer);
+}
+
+void MainMenu::ShowEngineHealth() {
+    const CarPtr car = GameData::gameData->SelectedCar();
+    engineHealthText->SetText(car ? std::to_string(RoundToInt(car->engineHealth)) : "-");
+}
+
+void MainMenu::ChangeEngineHealthPosition(bool shown) {
+    engineHealthTransform->SetActive(shown);
+}
+
+void MainMenu::StartTimeLine() {
+    entryDirector->Play();
+}
+
+void MainMenu::RivalCameraIdle(bool rivalPose) {
+    if (mainCameraAnimator) mainCameraAnimator->SetBool("Rival", rivalPose);
+}
+
+void MainMenu::LoadScene(std::string sceneName) {
+    SceneLoader::ChangeScene(std::move(sceneName));
+}
+
+void MainMenu::MainMenuButton() {
+    LoadScene(SceneNames::kMenu);
+}
+
+void MainMenu::EnableGameObj(Ref<Node> object) {
+    enablingObj.push_back(std::move(object));
+    LoadingAndUnloading::instance->UnloadingFinished.Add(this, &MainMenu::SwitchQueuedObjects);
+}
+
+void MainMenu::DisableGameObj(Ref<Node> object) {
+    disablingObj.push_back(std::move(object));
+    LoadingAndUnloading::instance->UnloadingFinished.Add(this, &MainMenu::SwitchQueuedObjects);
+}
+
+void MainMenu::SwitchQueuedObjects() {
+    for (const Ref<Node>& object : std::exchange(disablingObj, {})) SetShown(object, false);
+    for (const Ref<Node>& object : std::exchange(enablingObj, {})) SetShown(object, true);
+}
+
+void MainMenu::UnloadingAnim() {
+    LoadingAndUnloading::instance->Unload(true);
+}
+
+void MainMenu::LoadingAnim() {
+    LoadingAndUnloading::instance->Load();
+}
+
+void MainMenu::ButtonClickSound() {
+    PlayClip("ButtonCllick2");
+}
+
+void MainMenu::BackButtonClickSound() {
+    PlayClip("WelcomeButton");
+}
+
+void MainMenu::FocusChangedLog() {
+    Analytics::LogEvent("WelcomeSceneExit");
+}
+
+void MainMenu::SetTutorial() {
+    Tutorial& tutorial = *Tutorial::instance;
+    tutorial.SetSceneButtons(allButtons);
+    tutorial.MainMenuStates();
+    tutorial.PlayWhenCurtainOpens();
+}
+
+void MainMenu::NextTutorial() {
+    if (!GameData::gameData->gameInitialSettings.mainmenuTutorialPlayed) Tutorial::instance->Next();
+}
+
+void MainMenu::SetShown(const Ref<Node>& optional, bool shown) {
+    if (optional) optional->SetActive(shown);
+}
+
+void MainMenu::Toast(const std::string& key, const std::string& icon) {
+    GamePlayLog::instance->LogError(icon, Locale::Text(key), kToastSeconds);
+}
+
+}  // namespace zv

@@ -1,0 +1,119 @@
+// The controller of the main menu: it restores the player's place, shows what is due, and leads to every other scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/NamedControls.h"
+#include "frontend/menu/MenuObjects.h"
+
+namespace zv {
+
+class MainMenu : public Component, public MenuPages, public MenuShowroom, public MenuNotices {
+public:
+    static inline Ref<MainMenu> menu;
+    // Gains and losses of a race, kept back until the menu opens and can show them.
+    static inline Event<> MoneyUpdater;
+
+    void Bind(Binder& bind) override;
+
+    // What is on show.
+    void Refresh();  // After a sign-in or a reward.
+    void SetName();
+    void BuildCarInPos();
+    void ChangeEngineHealthPosition(bool shown);
+    void StartTimeLine();
+    void RivalCameraIdle(bool rivalPose);
+
+    // The curtain. The objects are switched once it has closed.
+    void LoadScene(std::string sceneName);
+    void MainMenuButton();
+    void EnableGameObj(Ref<Node> object);
+    void DisableGameObj(Ref<Node> object);
+    void UnloadingAnim();
+    void LoadingAnim();
+
+    void ButtonClickSound();
+    void BackButtonClickSound();
+    static void FocusChangedLog();
+
+    // The coach.
+    void SetTutorial();
+    void NextTutorial();
+
+    // Notices.
+    void RankNotification();  // Pays each rank's reward once.
+    static bool IsOnlineUnlockNotificationShown();
+    static void SetOnlineUnlockNotificationShown(bool shown);
+
+    // Selecting a race; the numbers are values of the game state's enumerations.
+    void SetRaceType(int type);
+    void SetDistance(int distance);
+    void SetStreetPlayType(int type);
+    void SetSelectedMap(int map);
+    void SetManualAuto(int gearbox);
+    void ModeSelection();  // Draws a kind of delivery.
+    void OnModeSelected(int index);
+    void ApplyMode(int mode);
+
+    // Entering it.
+    void RaceButtonClick();
+    void CheckPriceBeforeRace();
+    void RaceMenuGarageClick();
+    void OpenEngineRepairPopUp();
+    void EnterMultiplayer() { inMultiplayerSection = true; }
+    void GoToOnlineLobby();
+    void CheckInternetConnectivity();
+    void LockOnlineText();
+
+    // The offer of an ad to a player who is short of coins.
+    void NoCoinAdAnimator();
+    void NoCoinWatchAd();
+    void CloseNoCoinWatchAd();
+
+    // Single actions.
+    void CloseInAppReviewBox();
+    void QuitButton(bool confirmed);  // Unconfirmed, it opens or closes the question.
+    void QuitFromGame();
+    void EndScreenCreditsExitButton();
+
+    float timscle = 1;  // The game's speed, for the scene's animations to drive.
+    bool haveEnoughMoneyToPlay = false, isconnected = false, inMultiplayerSection = false;
+    bool gameEndCredits = false;  // Set while the credits are still to be earned.
+    int currentMode = 0;          // The delivery on show in `modeDropdown`.
+
+private:
+    // MainMenu.cpp
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void ShowEngineHealth();
+    void SwitchQueuedObjects();
+    static void SetShown(const Ref<Node>& optional, bool shown);
+    static void Toast(const std::string& key, const std::string& icon = "warning");
+
+    // MainMenuOpening.cpp
+    void Start() override;
+    void PrepareControls();
+    void PrepareServices();
+    void OpenNormally();
+    void RestoreRacePage();
+    void ShowEndCredits();
+    void PlayEntry();
+    void FinishOpening();
+
+    // MainMenuNotices.cpp
+    void AnnounceUpdate();
+    void AnnounceOnlineMode();
+    void AskForRating();
+    void AnnounceLevelUp();
+
+    // MainMenuRaceEntry.cpp
+    bool CheckCar();  // Tells the player why, when the selected car cannot race.
+
+    NamedControls allButtons;
+    std::vector<Ref<Node>> enablingObj, disablingObj;
+    float timscletmp = 1;  // The speed last applied.
+};
+
+}  // namespace zv
