@@ -27,7 +27,7 @@ float PowerOf(const Car& car) {
 
 StatValues Measure(Car& car) {
     car.CalculateAllSpecs();
-    return {car.speed_ + car.speed_ * car.speed / 100, PowerOf(car), car.topspeed * 2,
+    return {car.speed_ + car.speed_ * car.speed / 100, PowerOf(car), CarStatusBars::PerformancePoints(car),
             CarStatusBars::GetEngineCoolingScore(car)};
 }
 
@@ -66,9 +66,18 @@ void CarStatusBars::SetUpgradingValues(Car& car) {
 
 void CarStatusBars::SetCarClass(const Car& car) {
     if (carText) carText->SetText(std::string(ToString(car.carClass)));
+    if (classColourImage) classColourImage->SetColor(ClassColor(car));
+}
+
+Color CarStatusBars::ClassColor(const Car& car) {
     for (const ClassColors& entry : GameData::gameData->calssColors) {
-        if (classColourImage && entry.carClass == car.carClass) classColourImage->SetColor(entry.color);
+        if (entry.carClass == car.carClass) return entry.color;
     }
+    return Color::white;
+}
+
+float CarStatusBars::PerformancePoints(const Car& car) {
+    return car.topspeed * 2;
 }
 
 void CarStatusBars::SetCurrent(Stat stat, float value) {

@@ -33,6 +33,8 @@ public:
     float Preview(Stat stat) const { return bars[stat].previewTarget; }
 
     static float GetEngineCoolingScore(const Car& car);  // 0..100.
+    static float PerformancePoints(const Car& car);
+    static Color ClassColor(const Car& car);
 
 private:
     struct Bar {

@@ -1,0 +1,64 @@
+// What the garage writes about the shown car and the player.
+#include "core/Extension.h"
+#include "core/state/GameData.h"
+#include "engine/locale/Locale.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "garage/CarStatusBars.h"
+#include "garage/Garage.h"
+
+namespace zv {
+namespace {
+
+constexpr char kBuildFinishedKey[] = "CarBuilded";
+
+std::string RaceName(const RaceSelection& race) {
+    constexpr std::array kDragKeys{"lobby.quarter-mile", "lobby.half-mile", "lobby.one-mile"};  // By distance.
+    if (race.raceType == RaceType::Drag) return Locale::Text(kDragKeys.at(std::size_t(race.distance)));
+    const bool touge = race.raceType == RaceType::Street && race.streetPlayType == StreetPlayType::Touge;
+    return touge ? Locale::Text("lobby.touge") : "";
+}
+
+}  // namespace
+
+void Garage::ShowNamePlates() {
+    const Car& shown = *selectedCarObj;
+    for (const NamePlate& plate : namePlates) {
+        plate.classColourImage->SetColor(CarStatusBars::ClassColor(shown));
+        plate.classText->SetText(std::string(ToString(shown.carClass)));
+        plate.carText->SetPlainText(shown.carName);
+        plate.perfPointsText->SetText(std::to_string(TruncToInt(CarStatusBars::PerformancePoints(shown))));
+    }
+}
+
+void Garage::ShowCondition() {
+    const Car& shown = *selectedCarObj;
+    ImpoundedImg->SetActive(shown.isImpounded);
+    releaseButton->SetActive(shown.isImpounded);
+    engineHealthText->SetText(std::to_string(TruncToInt(shown.engineHealth)));
+    progressBar->SetActive(shown.carBuildingInProgress);
+    if (shown.carBuildingInProgress) progressBar->SetAsLastSibling();
+}
+
+// A car that has just been built from its blueprint is presented once.
+void Garage::ShowGift() {
+    GameData& game = *GameData::gameData;
+    const int blueprint = Extension::findIndex(GameData::carBluePrintsList, selectedCarObj->type);
+    veltraneLogo->SetActive(blueprint >= 0);
+    if (blueprint < 0 || game.selectedBuild != blueprint || Preferences::GetInt(kBuildFinishedKey) != 1) return;
+    if (!game.carBlueprintEntries.at(blueprint).carBuilded) return;
+    Preferences::DeleteKey(kBuildFinishedKey);
+    giftVTPopUP[blueprint]->SetActive(true);
+    game.selectedBuild = -1;
+}
+
+void Garage::ShowLobby() {
+    const GameData& game = *GameData::gameData;
+    userXpText->SetText(Locale::Format("lobby.level", game.progress.xp));
+    onlineScoreText->SetText(Locale::Format("lobby.score", game.progress.onlineScore, game.GetRank()));
+    raceDetails->SetActive(game.isMultiplayer);
+    if (game.isMultiplayer) racetypeText->SetText(Locale::Format("lobby.race-type", RaceName(game)));
+}
+
+}  // namespace zv

@@ -1,0 +1,110 @@
+// The workshop's shelf: a button for each kind of part, and one for each part of the chosen kind.
+#include <span>
+
+#include "core/Extension.h"
+#include "core/state/GameData.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "garage/Garage.h"
+
+namespace zv {
+namespace {
+
+constexpr std::array kVisualKinds{CarParts::Spoiler,      CarParts::Front_Bumber, CarParts::Rear_Bumber,
+                                  CarParts::Front_Fender, CarParts::Rear_Fender,  CarParts::Mirror,
+                                  CarParts::Rims,         CarParts::Skirt,        CarParts::Hood,
+                                  CarParts::Wheel,        CarParts::FlameThrower};
+constexpr std::array kPerformanceKinds{CarParts::Intake,     CarParts::Brake,       CarParts::ECU, CarParts::Engine,
+                                       CarParts::Exhaust,    CarParts::InterCooler, CarParts::Nos, CarParts::Pistons,
+                                       CarParts::Suspension, CarParts::Turbo};
+constexpr Color kNotOwnedTint{1, 1, 1, 0.2f};
+constexpr int kNoPartIndex = -1;
+
+Image& PictureOf(const Node& button) {
+    return *button.Child(0).Get<Image>();
+}
+
+SpritePtr IconOf(CarParts kind) {
+    return GameData::gameData->collection.carCustmizaionSpritePicks.Get(kind).Load();
+}
+
+SpritePtr SpriteOf(const CustPart& part) {
+    const SpritePtr own = part.Sprite();
+    return own ? own : IconOf(part.part);
+}
+
+bool Holds(const Collection::CarData& record, const PartPtr& part) {
+    return part && Extension::findIndex(record.GetAllOfType(part->part), part) >= 0;
+}
+
+}  // namespace
+
+void Garage::FillCustamizables(bool visual) {
+    DestroyChildrenInParent(*customizablesTrans);
+    for (const CarParts kind : visual ? std::span<const CarParts>(kVisualKinds) : kPerformanceKinds) {
+        if (!selectedCarData->GetAllOfType(kind).empty()) PlaceCustBtn(kind);
+    }
+}
+
+void Garage::PlaceCustBtn(CarParts kind) {
+    Node& button = customizablesButton->Instantiate(customizablesTrans.Get());
+    button.name = ToString(kind);
+    PictureOf(button).SetSprite(IconOf(kind));
+    button.Get<Button>()->Clicked.Add(this, [this, kind] { FillParts(kind); });
+}
+
+void Garage::FillParts(CarParts kind) {
+    selectedCarCustPartName = kind;
+    DestroyChildrenInParent(*partsTrans);
+    if (!GameData::gameData->collection.IsMustPart(kind)) {
+        Node& remove = partsButton->Instantiate(partsTrans.Get());
+        remove.Get<Button>()->Clicked.Add(this, [this] { ChangePart(kNoPartIndex); });
+    }
+    if (kind == CarParts::FuelSystem) return;  // Only the shop sells these.
+    for (const PartPtr& part : selectedCarData->GetAllOfType(kind)) {
+        PlacePartBtn(SpriteOf(*part), part->partnum, Holds(*selectedCarPartOwnData, part), part);
+    }
+}
+
+void Garage::PlacePartBtn(SpritePtr sprite, int index, bool owned, const PartPtr& part) {
+    Node& button = partsButton->Instantiate(partsTrans.Get());
+    button.name = fmt::format("Part{}", index);
+    PictureOf(button).SetSprite(std::move(sprite));
+    if (owned) {
+        button.Get<Button>()->Clicked.Add(this, [this, index] { ChangePart(index); });
+    } else {
+        button.Get<Button>()->Clicked.Add(this, [this, part] { ShowDiscription(part); });
+        button.Get<Image>()->SetColor(kNotOwnedTint);
+        PictureOf(button).SetColor(kNotOwnedTint);
+    }
+}
+
+void Garage::ChangePart(int index) {
+    if (tuningDisabled) return;
+    if (index == kNoPartIndex) {
+        selectedCarObj->ClearSlot(selectedCarCustPartName);
+    } else if (const PartPtr part = selectedCarData->PartAt(selectedCarCustPartName, index);
+               Holds(*selectedCarPartOwnData, part) && !selectedCarObj->DoHavePart(*part)) {
+        selectedCarObj->AddPart(part->Clone());
+    }
+    Initialize();
+}
+
+void Garage::ShowDiscription(const PartPtr& part) {
+    selectedNonPurchaisedPeace = part;
+    ObjectDiscription->SetActive(true);
+    partName->SetText(part->partname);
+    partPrice->SetText(std::to_string(part->Price()));
+    partDesctiption->SetText(part->description);
+    partImage->SetSprite(SpriteOf(*part));
+}
+
+void Garage::BuyCarPart() {
+    if (!selectedNonPurchaisedPeace || !Purchase(selectedNonPurchaisedPeace)) return;
+    ObjectDiscription->SetActive(false);
+    FillParts(selectedCarCustPartName);
+}
+
+}  // namespace zv
