@@ -74,6 +74,7 @@ public:
     void ShowStats();  // The shown car against its preview.
 
     // The shelf (GarageShelf.cpp).
+    void OpenShelf();
     void FillCustamizables(bool visual);
     void FillHaveCustamizables(bool visual) { FillCustamizables(visual); }
     void PlaceCustBtn(CarParts kind);

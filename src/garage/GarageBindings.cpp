@@ -38,6 +38,7 @@ void Garage::Bind(Binder& bind) {
 
     bind.Action("RevertToStockParts", this, &Garage::RevertToStockParts);
     bind.Action("LightSliderValue", this, &Garage::LightSliderValue);
+    bind.Action("OpenShelf", this, &Garage::OpenShelf);
     bind.Action("FillCustamizables", this, &Garage::FillCustamizables);
     bind.Action("FillParts", this, &Garage::FillParts);
     bind.Action("BuyCarPart", this, &Garage::BuyCarPart);
@@ -95,6 +96,7 @@ void GarageReadouts::NamePlate::Bind(Binder& bind) {
 }
 
 void GarageShelf::BindShelf(Binder& bind) {
+    bind.Field("shelf", shelf);
     bind.Field("customizablesButton", customizablesButton);
     bind.Field("customizablesTrans", customizablesTrans);
     bind.Field("partsButton", partsButton);

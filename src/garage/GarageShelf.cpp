@@ -41,6 +41,13 @@ bool Holds(const Collection::CarData& record, const PartPtr& part) {
 
 }  // namespace
 
+void Garage::OpenShelf() {
+    if (tuningDisabled) return;
+    shelf->SetActive(true);
+    FillCustamizables(true);
+    FillParts(kVisualKinds.front());
+}
+
 void Garage::FillCustamizables(bool visual) {
     DestroyChildrenInParent(*customizablesTrans);
     for (const CarParts kind : visual ? std::span<const CarParts>(kVisualKinds) : kPerformanceKinds) {

@@ -89,7 +89,7 @@ struct GarageShelf {
     PartPtr selectedNonPurchaisedPeace;
 
     PrefabPtr customizablesButton, partsButton;
-    Ref<Node> customizablesTrans, partsTrans, ObjectDiscription;
+    Ref<Node> shelf, customizablesTrans, partsTrans, ObjectDiscription;
     Ref<Label> partName, partPrice, partDesctiption;
     Ref<Image> partImage;
 };

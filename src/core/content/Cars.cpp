@@ -13,7 +13,6 @@ namespace {
 enum class Role { Dealership, Traffic, Police };
 enum class Drive { Front, Rear, All };
 
-constexpr float kFullHealth = 100;
 
 // The files and tables that the models are built from.
 struct Sources {
@@ -108,7 +107,7 @@ CarPtr ReadCar(CarModel model, Role role, Fields& fields, const Sources& sources
     car->carClass = ReadEnum<CarClass>(fields["class"], kCarClassCount);
     car->price = fields["price"].Int();
     car->xpPoint = fields["xpPoint"].Int();
-    car->engineHealth = kFullHealth;
+    car->engineHealth = Car::kFullHealth;
     car->_rimLightValue = 1;
     car->minWeight = fields.Positive("minWeight");
     car->maxWeight = fields.Positive("maxWeight");

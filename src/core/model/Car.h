@@ -41,6 +41,8 @@ public:
     // clang-format on
     static constexpr const auto& performanceParts = performance;
 
+    static constexpr float kFullHealth = 100;
+
     static bool IsPerformance(CarParts kind);
 
     // With a body, parts and gears of its own.

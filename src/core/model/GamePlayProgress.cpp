@@ -24,6 +24,18 @@ float ListedPrize(const GamePlayProgress::XPData& row, const RaceSelection& race
 
 }  // namespace
 
+bool GamePlayProgress::SpendCoins(int price) {
+    if (coins < price) return false;
+    SetCoins(coins - price);
+    return true;
+}
+
+bool GamePlayProgress::SpendDiamonds(int price) {
+    if (diamonds < price) return false;
+    SetDiamonds(diamonds - price);
+    return true;
+}
+
 void GamePlayProgress::SetCoins(int value) {
     coins = value;
     UpdateCoins();

@@ -20,6 +20,8 @@ public:
     int Diamonds() const { return diamonds; }
     void SetCoins(int value);
     void SetDiamonds(int value);
+    bool SpendCoins(int price);  // These two give false, and take nothing, when the player has too few.
+    bool SpendDiamonds(int price);
 
     // Experience. Every level gained earns a stat point and saves the game.
     void IncreaseXP(float amount);

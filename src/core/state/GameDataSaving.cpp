@@ -18,7 +18,6 @@ constexpr char kBuildingKey[] = "IsCarBuilding";
 
 constexpr char kFirstVersion[] = "1.0.0";
 constexpr char kEngineWearSince[] = "3.4.85";
-constexpr float kFullHealth = 100;
 
 // Far beyond any real game; they keep an edited save from overflowing a sum or levelling up without end.
 constexpr int kHighestLevel = 100'000;
@@ -223,7 +222,7 @@ void GameData::RestoreGarage(const std::vector<SavedCar>& cars) {
     for (const SavedCar& saved : cars) {
         if (saved.GaragePos < 0 || saved.GaragePos >= kGarageSlots || !IsKnown(saved.carType)) continue;
         CarPtr car = RestoreCar(saved, *this);
-        car->engineHealth = predatesWear ? kFullHealth : std::clamp(car->engineHealth, 0.0f, kFullHealth);
+        car->engineHealth = predatesWear ? Car::kFullHealth : std::clamp(car->engineHealth, 0.0f, Car::kFullHealth);
         car->carBuildingInProgress = saved.GaragePos == buildSlot;
         garageSpaces[saved.GaragePos] = std::move(car);
     }

@@ -22,5 +22,10 @@ Event<>& Changed();
 bool Has(std::string_view key);
 // The key's text in the selected language, else in the fallback language, else the key itself with a warning.
 std::string Text(std::string_view key);
+// The same with the values in place of its "{0}", "{1}", ...
+template <class... Values>
+std::string Format(std::string_view key, const Values&... values) {
+    return fmt::format(fmt::runtime(Text(key)), values...);
+}
 
 }  // namespace zv::Locale
