@@ -8,6 +8,7 @@
 #include "garage/Garage.h"
 #include "garage/GarageNotices.h"
 #include "race/PayoutStates.h"
+#include "race/police/PayoutPanelController.h"
 
 namespace zv {
 namespace {
@@ -43,7 +44,10 @@ void Garage::FixEngineHealth() {
 
 void Garage::ShowFine(int slot) {
     PayoutStates::impoundedCarIndex = slot;
-    // TODO(PayoutPanelController): find it under payOutPanel; AddFine and OpenPanel.
+    const Ref<PayoutPanelController> panel = PayoutPanelController::FindIn(*payOutPanel);
+    if (!panel) return;
+    panel->AddFine(GameData::gameData->garageSpaces.at(slot)->policeFine);
+    panel->OpenPanel();
 }
 
 void Garage::ClosePayout() {
@@ -94,7 +98,7 @@ void Garage::MatchMaking() {
         LoadScene(SceneNames::kRace);
     } else {
         noCoinAdAnimator->SetBool("open", true);
-        GarageNotices::Warn("lobby.too-few-coins");
+        GarageNotices::Warn("garage-lobby.too-few-coins");
     }
 }
 

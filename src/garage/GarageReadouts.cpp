@@ -14,10 +14,10 @@ namespace {
 constexpr char kBuildFinishedKey[] = "CarBuilded";
 
 std::string RaceName(const RaceSelection& race) {
-    constexpr std::array kDragKeys{"lobby.quarter-mile", "lobby.half-mile", "lobby.one-mile"};  // By distance.
+    constexpr std::array kDragKeys{"garage-lobby.quarter-mile", "garage-lobby.half-mile", "garage-lobby.one-mile"};  // By distance.
     if (race.raceType == RaceType::Drag) return Locale::Text(kDragKeys.at(std::size_t(race.distance)));
     const bool touge = race.raceType == RaceType::Street && race.streetPlayType == StreetPlayType::Touge;
-    return touge ? Locale::Text("lobby.touge") : "";
+    return touge ? Locale::Text("garage-lobby.touge") : "";
 }
 
 }  // namespace
@@ -55,10 +55,10 @@ void Garage::ShowGift() {
 
 void Garage::ShowLobby() {
     const GameData& game = *GameData::gameData;
-    userXpText->SetText(Locale::Format("lobby.level", game.progress.xp));
-    onlineScoreText->SetText(Locale::Format("lobby.score", game.progress.onlineScore, game.GetRank()));
+    userXpText->SetText(Locale::Format("garage-lobby.level", game.progress.xp));
+    onlineScoreText->SetText(Locale::Format("garage-lobby.score", game.progress.onlineScore, game.GetRank()));
     raceDetails->SetActive(game.isMultiplayer);
-    if (game.isMultiplayer) racetypeText->SetText(Locale::Format("lobby.race-type", RaceName(game)));
+    if (game.isMultiplayer) racetypeText->SetText(Locale::Format("garage-lobby.race-type", RaceName(game)));
 }
 
 }  // namespace zv

@@ -66,7 +66,6 @@ public:
     void RewardedCompleted(bool completed);
     void RewardedCompleted2(bool completed);
     void RewardedCompleted3(bool completed);
-    static int CountSlots();
 
     AdRewards currentAdRewardType = AdRewards::None;
     bool playTimelyAd = false;

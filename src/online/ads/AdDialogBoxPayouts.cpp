@@ -1,9 +1,10 @@
 // What a watched ad pays.
-#include <algorithm>
 
 #include "core/state/GameData.h"
 #include "engine/base/Random.h"
 #include "garage/dealership/DealerShip.h"
+#include "garage/Garage.h"
+#include "garage/Parkinglot.h"
 #include "missions/rewards/YouGotMoney.h"
 #include "online/PlayerActivityReader.h"
 #include "online/ads/AdDialogBox.h"
@@ -13,7 +14,6 @@
 namespace zv {
 namespace {
 
-constexpr int kCoinsPerGarageSlot = 2500;
 
 int Draw(std::array<int, 2> range) {
     return Random::Between(range[0], range[1] - 1);
@@ -70,9 +70,12 @@ void AdDialogBox::PayForPurpose() const {
             if (HalfPrize() != 0) game.progress.SetCoins(game.progress.Coins() + HalfPrize());
             YouGotMoney::instance->GiveMoney(HalfPrize(), 0);
             break;
-        case AdRewards::ParkingLotNoCoinWatchAd: game.GiveMoney(CountSlots() * kCoinsPerGarageSlot, 0); break;
+        case AdRewards::ParkingLotNoCoinWatchAd:
+            game.GiveMoney(Parkinglot::SlotPrice(), 0);
+            if (Parkinglot::Instance) Parkinglot::Instance->CloseNoCoinWatchAd();
+            break;
         case AdRewards::GarageNoCoinWatchAd:
-            // TODO(Garage): its AdReward().
+            if (Garage::Instance) Garage::Instance->AdReward();
             break;
         case AdRewards::PayoutFineNoCoinWatchAd:
             if (PayoutPanelController::instance) PayoutPanelController::instance->AdReward();
@@ -87,10 +90,6 @@ void AdDialogBox::RewardedCompleted3(bool completed) {
     if (!race) return;
     race->doubleReward = completed;
     race->BackToMenu();
-}
-
-int AdDialogBox::CountSlots() {
-    return static_cast<int>(std::ranges::count(GameData::gameData->ownedSpace, true));
 }
 
 }  // namespace zv
