@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
 #include "garage/GarageNotices.h"
+#include "garage/dealership/DealerShip.h"
 #include "race/PayoutStates.h"
 
 namespace zv {
@@ -51,8 +52,9 @@ void Garage::Start() {
     if (game.isMultiplayer) {
         DisableObjects(disableLobby);
         EnableObjects(enableLobby);
+    } else if (std::exchange(DealerShip::openCarStorage, false)) {
+        DealershipOpenCarStorage();
     }
-    // TODO(DealerShip): else if (std::exchange(DealerShip::openCarStorage, false)) DealershipOpenCarStorage();
     if (game.goToGarage) ShowNamedPlaceholder();
 }
 

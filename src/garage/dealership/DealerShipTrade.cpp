@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "garage/EngineRepairManager.h"
 #include "garage/dealership/DealerShip.h"
 #include "garage/dealership/Trade.h"
 #include "race/PayoutStates.h"
@@ -170,7 +171,7 @@ void DealerShip::SellCar() {
 
     // The car goes before the experience comes, since a level-up saves.
     Trade::RemoveAndPack(game, SlotOf(car));
-    // TODO(EngineRepairManager): FollowCars(), so that a repair moves with its car.
+    EngineRepairManager::FollowCars();
     game.GiveMoney(0, SaleValue(*car));
     game.progress.IncreaseXP(Trade::kExperienceShareOfSale * float(car->xpPoint));
     game.SaveData();
