@@ -26,6 +26,10 @@ constexpr float kShortestRepair = 5;
 constexpr float kInstantSeconds = 2;
 constexpr float kStepSeconds = 0.1f;
 
+CarPtr CarIn(int slot) {
+    return GameData::gameData ? GameData::gameData->garageSpaces.at(slot) : nullptr;
+}
+
 float Damage(float health) {
     return (Car::kFullHealth - health) / Car::kFullHealth;
 }
@@ -94,24 +98,25 @@ void EngineRepairManager::Awake() {
 Task EngineRepairManager::RunTimers() {
     while (true) {
         co_await RealSeconds(kStepSeconds);
-        ResumeAllRepairs();
+        for (int slot = 0; slot < GameData::kGarageSlots; ++slot) Advance(slot);
     }
 }
 
 void EngineRepairManager::ResumeAllRepairs() {
-    if (!GameData::gameData) return;
-    for (int slot = 0; slot < GameData::kGarageSlots; ++slot) Advance(slot);
+    for (int slot = 0; slot < GameData::kGarageSlots; ++slot) {
+        if (const CarPtr car = CarIn(slot)) car->serviceInProgress = false;
+        Advance(slot);
+    }
 }
 
 void EngineRepairManager::Advance(int carIndex) {
-    const CarPtr car = GameData::gameData->garageSpaces[carIndex];
-    if (!car) return;
-    const std::optional<Repair> repair = Repair::Read(carIndex);
-    car->serviceInProgress = repair.has_value();
+    const CarPtr car = CarIn(carIndex);
+    const std::optional<Repair> repair = car ? Repair::Read(carIndex) : std::nullopt;
     if (!repair) return;
     if (repair->Remaining() <= 0) return CompleteRepair(carIndex);
 
     underRepair[carIndex] = car;
+    car->serviceInProgress = true;
     const float left = 1 - repair->Progress();
     car->engineHealth = repair->HealthAt(1 - left * left * left);
     if (carIndex == GameData::gameData->selectedCar && repairPopup->ActiveSelf()) ShowProgress(carIndex);
@@ -134,7 +139,7 @@ void EngineRepairManager::StartInstantRepair() {
 }
 
 void EngineRepairManager::Begin(int carIndex, float seconds) {
-    Repair{WallClock::Now(), seconds, GameData::gameData->garageSpaces[carIndex]->engineHealth}.Write(carIndex);
+    Repair{WallClock::Now(), seconds, CarIn(carIndex)->engineHealth}.Write(carIndex);
     Preferences::Save();
     Advance(carIndex);
 }
@@ -145,7 +150,7 @@ bool EngineRepairManager::IsRepairing(int carIndex) {
 
 float EngineRepairManager::GetCurrentDisplayedHealth(int carIndex) {
     const std::optional<Repair> repair = Repair::Read(carIndex);
-    return repair ? repair->HealthAt(repair->Progress()) : GameData::gameData->garageSpaces.at(carIndex)->engineHealth;
+    return repair ? repair->HealthAt(repair->Progress()) : CarIn(carIndex)->engineHealth;
 }
 
 void EngineRepairManager::StopRepairIfRunning(int carIndex) {

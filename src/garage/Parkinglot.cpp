@@ -58,6 +58,7 @@ void Parkinglot::Slot::Bind(Binder& bind) {
     bind.Field("parked", parked);
     bind.Field("carPosition", carPosition);
     bind.Field("nameLabel", nameLabel);
+    bind.Field("vacant", vacant);
     bind.Field("lock", lock);
     bind.Field("impoundMarker", impoundMarker);
 }
@@ -111,6 +112,7 @@ void Parkinglot::ShowSlot(int slot) {
     const Slot& view = carTransforms[slot];
     const CarPtr car = game.garageSpaces[slot];
     view.parked->SetActive(car != nullptr);
+    view.vacant->SetActive(!car && game.ownedSpace[slot]);
     view.lock->SetActive(!car && !game.ownedSpace[slot]);
     view.impoundMarker->SetActive(car && car->isImpounded);
     Garage::DestroyChildrenInParent(*view.carPosition);

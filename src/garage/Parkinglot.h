@@ -50,7 +50,7 @@ private:
         void Bind(Binder& bind);
 
         Ref<Node> parked;  // Shown while it holds a car; has the button and the animator.
-        Ref<Node> carPosition, lock, impoundMarker;
+        Ref<Node> carPosition, vacant, lock, impoundMarker;
         Ref<Label> nameLabel;
     };
 
