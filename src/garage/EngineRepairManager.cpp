@@ -98,15 +98,12 @@ void EngineRepairManager::Awake() {
 Task EngineRepairManager::RunTimers() {
     while (true) {
         co_await RealSeconds(kStepSeconds);
-        for (int slot = 0; slot < GameData::kGarageSlots; ++slot) Advance(slot);
+        ResumeAllRepairs();
     }
 }
 
 void EngineRepairManager::ResumeAllRepairs() {
-    for (int slot = 0; slot < GameData::kGarageSlots; ++slot) {
-        if (const CarPtr car = CarIn(slot)) car->serviceInProgress = false;
-        Advance(slot);
-    }
+    for (int slot = 0; slot < GameData::kGarageSlots; ++slot) Advance(slot);
 }
 
 void EngineRepairManager::Advance(int carIndex) {
