@@ -2,6 +2,7 @@
 
 #include "cars/CarController.h"
 #include "cars/CarManagement.h"
+#include "cars/RaceLink.h"
 #include "core/model/Car.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
@@ -19,6 +20,8 @@ void CarSignals::Bind(Binder& bind) {
     bind.Field("controller", controller);
     bind.Field("view", view);
     bind.Field("brakeGlow", brakeGlow);
+    bind.Field("nightLamps", nightLamps);
+    bind.Field("lampsBelowLight", lampsBelowLight);
     bind.Field("front", front);
     bind.Field("back", back);
 }
@@ -32,6 +35,10 @@ void CarSignals::Wheel::Blur(float degreesPerSecond) const {
     const float amount = InverseLerp(kBlurFrom, kFullBlurAt, degreesPerSecond);
     blur->GetNode().SetActive(amount > 0);
     if (amount > 0) blur->color = rim->material->GetColor("_Color").WithAlpha(amount);
+}
+
+void CarSignals::Start() {
+    for (const Ref<Node>& lamp : nightLamps) lamp->SetActive(RaceLink::MapLight() < lampsBelowLight);
 }
 
 void CarSignals::LateUpdate() {

@@ -1,7 +1,7 @@
-// The small signs of a car being driven: lit brake lamps, and spokes that blur with speed.
+// The small signs of a car being driven: brake lamps, lights after dark, and spokes that blur with speed.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -23,11 +23,14 @@ private:
         Ref<SpriteRenderer> rim, blur;
     };
 
+    void Start() override;
     void LateUpdate() override;
 
     Ref<CarController> controller;
     Ref<CarManagement> view;
     Ref<Node> brakeGlow;
+    std::vector<Ref<Node>> nightLamps;
+    float lampsBelowLight = 0;  // They are lit on maps darker than this.
     Wheel front, back;
 };
 

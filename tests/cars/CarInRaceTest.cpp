@@ -2,11 +2,14 @@
 #include "cars/CarController.h"
 #include "cars/CarManagement.h"
 #include "cars/CarSoundManager.h"
+#include "cars/DrivingRules.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/EngineSound.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "missions/MissionEvents.h"
+#include "race/Map.h"
 
 #include "support/RaceTest.h"
 
@@ -106,6 +109,16 @@ TEST_F(CarInRace, ABeginnersOpponentsTakeSixteenToTwentyOneSeconds) {
     }
 }
 
+TEST_F(CarInRace, WearsItsSpoilerAndPaintInTheLightOfTheMap) {
+    FitToPlayer(CarParts::Spoiler, 2);
+    Data().SelectedCar()->ChangeAllColour(Color::red);
+    OpenEmptyStreet();
+    const auto& spoiler = Player().manager->Layer("Spoiler");
+    EXPECT_EQ(spoiler.spriteRenderer->sprite->name, "cars/Civic_EK7/spoiler-2");
+    EXPECT_EQ(spoiler.Paint().PlainTint(), (Color{Race().CurrentMap->lightIntensity, 0, 0, 1}));
+    EXPECT_TRUE(Player().GetNode().Require("Beam").ActiveSelf());
+}
+
 TEST_F(CarInRace, TheKeysWorkNitrousHornAndLanes) {
     FitToPlayer(CarParts::Nos, 1);
     OpenEmptyStreet();
@@ -127,6 +140,87 @@ TEST_F(CarInRace, TheKeysWorkNitrousHornAndLanes) {
     Hold("w");
     EXPECT_EQ(Player().currentLine, 1);
     EXPECT_FALSE(Player().accelerator);
+}
+
+TEST_F(CarInRace, FlatOutWithoutCoolingWarnsOnceThenSmokes) {
+    const CarPtr car = Data().SelectedCar();
+    car->ClearSlot(CarParts::CoolingSystem);
+    OpenEmptyStreet();
+    ShiftUp();
+    Hold("w");
+    const auto warned = [] {
+        return std::ranges::count(Toasts(), "Engine Slightly Damaged, Performance Dropped.") > 0;
+    };
+    ASSERT_TRUE(RunUntil(warned, 60));
+    EXPECT_NEAR(car->engineHealth, 70, 1);
+    Run(2.5f);
+    EXPECT_LT(Time::Scale(), 0.5f);
+    Run(1.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Player().smokeDust->emitting);
+
+    EXPECT_FALSE(RunUntil(warned, 40));
+    EXPECT_LT(car->engineHealth, 20);
+    EXPECT_GT(Player().smokeDust->ParticleCount(), 0);
+}
+
+class CarAndPolice : public CarInRace {
+protected:
+    static constexpr float kKmph = 120;
+
+    CarAndPolice() {
+        Data().progress.xp = 6;
+        OpenEmptyStreet();
+        Cruise(Player(), 0, 0);
+    }
+    static void Cruise(CarController& car, int lane, float x) {
+        car.GetNode().SetPosition(Race().track[lane].trackPosition + Vec3(x, 0, 0));
+        car.currentLine = lane;
+        car.currentGear = 4;
+        car.currentGearTemp = 0;
+        car.definedSpeedLimit = car.carSpeedInKmph = kKmph;
+        car.vehicleSpeed = kKmph * DrivingRules::kUnitsPerKmph;
+    }
+    IngameCars& Cop(int lane, float x) {
+        const CarRecord cop = Race().PoliceSpanner(0);
+        cop->carPlaceIngame->SetActive(true);
+        cop->controller->chasingOverride = true;
+        Cruise(*cop->controller, lane, x);
+        return *cop;
+    }
+};
+
+TEST_F(CarAndPolice, SwervingIntoACopCostsItTopSpeed) {
+    const IngameCars& cop = Cop(1, 0);
+    const float topSpeed = cop.currentTopSpeed;
+    Strike("f");
+    ASSERT_TRUE(RunUntil([&] { return Player().currentLine == 0; }, 1));
+    EXPECT_EQ(cop.controller->PolicarHit, 1);
+    EXPECT_LT(cop.car->topspeed, topSpeed);
+    EXPECT_GE(cop.car->topspeed, cop.escapeSpeed);
+}
+
+TEST_F(CarAndPolice, RammingACopSlowsThePlayerAndTheCopsNearby) {
+    const IngameCars &rammed = Cop(0, 8), &beside = Cop(2, 30), &distant = Cop(2, 200);
+    Frames();
+    rammed.controller->vehicleSpeed = 0;
+    ASSERT_TRUE(RunUntil([] { return Player().slowingDown; }, 1));
+    EXPECT_TRUE(beside.controller->slowingDown);
+    EXPECT_FALSE(distant.controller->slowingDown);
+    Run(2.1f);
+    EXPECT_FALSE(Player().slowingDown);
+    EXPECT_LT(Player().carSpeedInKmph, 0.7f * kKmph);
+}
+
+TEST_F(CarAndPolice, AnAttackingCopMovesOverUnlessAnotherIsInTheWay) {
+    CarController &outer = *Cop(2, 20).controller, &inner = *Cop(1, 22).controller;
+    inner.policeLaneChangeTime = Time::Now() + 1;
+    Race().attackMode = true;
+    Run(0.9f);
+    EXPECT_EQ(outer.currentLine, 2);
+    Run(1.5f);
+    EXPECT_EQ(inner.currentLine, 0);
+    EXPECT_EQ(outer.currentLine, 1);
 }
 
 }  // namespace
