@@ -109,13 +109,23 @@ TEST_F(CarInRace, ABeginnersOpponentsTakeSixteenToTwentyOneSeconds) {
     }
 }
 
-TEST_F(CarInRace, WearsItsSpoilerAndPaintInTheLightOfTheMap) {
+TEST_F(CarInRace, WearsTheSpoilerAndPaintOfTheGarageAndMenuInTheLightOfTheMap) {
     FitToPlayer(CarParts::Spoiler, 2);
     Data().SelectedCar()->ChangeAllColour(Color::red);
+    const auto showsRedSpoiler = [](float light) {
+        return std::ranges::any_of(Scenes::Root().GetAllInChildren<CarManagement>(false), [light](const auto& view) {
+            const auto& spoiler = view->Layer("Spoiler");
+            return spoiler.part && spoiler.spriteRenderer->sprite->name == "cars/Civic_EK7/spoiler-2" &&
+                   spoiler.Paint().PlainTint() == Color{light, 0, 0, 1};
+        });
+    };
+    for (const char* scene : {SceneNames::kGarage, SceneNames::kMenu}) {
+        Scenes::LoadNow(scene);
+        Run(1);
+        EXPECT_TRUE(showsRedSpoiler(1)) << scene;
+    }
     OpenEmptyStreet();
-    const auto& spoiler = Player().manager->Layer("Spoiler");
-    EXPECT_EQ(spoiler.spriteRenderer->sprite->name, "cars/Civic_EK7/spoiler-2");
-    EXPECT_EQ(spoiler.Paint().PlainTint(), (Color{Race().CurrentMap->lightIntensity, 0, 0, 1}));
+    EXPECT_TRUE(showsRedSpoiler(Race().CurrentMap->lightIntensity));
     EXPECT_TRUE(Player().GetNode().Require("Beam").ActiveSelf());
 }
 
