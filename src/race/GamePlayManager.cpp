@@ -115,7 +115,7 @@ void GamePlayManager::FeedBackUpdate(FeedBacksContent* fbct) {
 
 // A player who dawdles after the opponent has finished does not keep the race open for ever.
 void GamePlayManager::CheckCrawl() {
-    if (!enemyplayerCar->reached) return;
+    if (!enemyplayerCar || !enemyplayerCar->reached) return;
     if (PlayerSpeed >= kCrawlKmph) {
         islagTimeStarted = false;
         return;
@@ -130,7 +130,7 @@ float GamePlayManager::ProgressOf(const IngameCars& record) const {
 }
 
 void GamePlayManager::UpdateTrackProgress() {
-    if (DistanceTravelled.Empty()) return;
+    if (DistanceTravelled.Empty() || !enemyplayerCar) return;
     h_playerPosForProgressUpdate = {ProgressOf(*playerCar), ProgressOf(*enemyplayerCar)};
     DistanceTravelled(h_playerPosForProgressUpdate);
 }

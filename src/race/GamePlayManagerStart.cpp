@@ -193,7 +193,7 @@ void GamePlayManager::FalseStart() {
 
 void GamePlayManager::Disqualify() {
     playerCar->controller->handBrake = true;
-    Winner(enemyplayerCar->name, false);
+    Winner("", false);
     Winner(playerCar->name, true);
 }
 

@@ -164,6 +164,16 @@ TEST_F(RaceScene, AnOpponentWhoJumpedTheStartLosesEvenWhenFirst) {
     EXPECT_TRUE(Shows("Opponent False Started!!!"));
 }
 
+TEST_F(RaceScene, APlayerWhoNeverLeavesTheLineLosesHalfAMinuteAfterTheOpponentFinishes) {
+    Open();
+    StartRace();
+    ASSERT_TRUE(RunUntil([] { return Race().enemyplayerCar->reached; }, 40));
+    Run(29.5f);
+    EXPECT_FALSE(Race().raceEnded);
+    Run(1);
+    EXPECT_TRUE(Race().raceEnded && !Race().raceWin);
+}
+
 TEST_F(RaceScene, ARivalPaysTheirOwnPrizeOnce) {
     Data().isrival = true;
     Data().rival = Data().rivals.front();
