@@ -44,6 +44,16 @@ void CarStatusBars::Bar::Bind(Binder& bind) {
     bind.Field("current", current);
     bind.Field("preview", preview);
     bind.Field("text", text);
+    bind.Optional("change", change);
+}
+
+void CarStatusBars::Bar::ShowChange(float barEnd) const {
+    if (!change) return;
+    const float difference = Round((previewTarget - target) * barEnd * 10) / 10;
+    Node& badge = *change->GetNode().Parent();
+    badge.SetActive(difference != 0);
+    badge.Get<Image>()->SetColor(difference > 0 ? Color::green : Color::red);
+    change->SetText(fmt::format("{:+g}", difference));
 }
 
 void CarStatusBars::Bind(Binder& bind) {
@@ -90,6 +100,7 @@ void CarStatusBars::SetCurrent(Stat stat, float value) {
 
 void CarStatusBars::SetPreview(Stat stat, float value) {
     bars[stat].previewTarget = Clamp01(value / kBarEnds[stat]);
+    bars[stat].ShowChange(kBarEnds[stat]);
 }
 
 float CarStatusBars::GetEngineCoolingScore(const Car& car) {

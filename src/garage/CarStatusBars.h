@@ -39,9 +39,11 @@ public:
 private:
     struct Bar {
         void Bind(Binder& bind);
+        void ShowChange(float barEnd) const;
 
         Ref<Slider> current, preview;  // The preview lies behind, so only the difference shows.
         Ref<Label> text;
+        Ref<Label> change;  // Optional; its parent is a badge. One part's gain is too small to see on the bar.
         float target = 0, previewTarget = 0;
         float shown = 0, previewShown = 0;
     };

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "garage/Garage.h"
+#include "garage/shop/WebPage.h"
 
 namespace zv {
 
@@ -61,7 +62,8 @@ void GarageViews::BindViews(Binder& bind) {
     bind.Optional("dynoPanelOvelay", dynoPanelOvelay);
     bind.Optional("dynoPanelWorld", dynoPanelWorld);
     bind.Optional("dynoBackDialogBox", dynoBackDialogBox);
-    // TODO(WebPage): bind.Field for webpage, carzoneObject, paintzoneObject and lightSlider.
+    bind.Field("webpage", webpage);
+    bind.Field("lightSlider", lightSlider);
     bind.Field("statusMenu", statusMenu);
     bind.Field("gearPanel", gearPanel);
     bind.Field("tutPopUp", tutPopUp);

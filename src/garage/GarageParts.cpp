@@ -6,6 +6,7 @@
 #include "garage/CarStatusBars.h"
 #include "garage/Garage.h"
 #include "garage/GarageNotices.h"
+#include "garage/shop/WebPage.h"
 #include "online/PlayerActivityReader.h"
 
 namespace zv {
@@ -72,6 +73,7 @@ void Garage::RevertToStockParts() {
     SaveCar();
     Initialize();
     garrageCarManagement->CreateCar();  // An open shop goes on showing its preview.
+    webpage->SetSelected();
 }
 
 void Garage::LightSliderValue() {

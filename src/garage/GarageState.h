@@ -50,7 +50,7 @@ struct GarageViews {
     NodeList disablingObj, enablingObj;  // Switched once the curtain has closed.
 
     Ref<WebPage> webpage;
-    Ref<Node> carzoneObject, paintzoneObject, statusMenu, gearPanel;
+    Ref<Node> statusMenu, gearPanel;
     Ref<Slider> lightSlider;
 
     Ref<Node> tutPopUp, payOutPanel;

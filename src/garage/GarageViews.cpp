@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "garage/Garage.h"
 #include "garage/GarageNotices.h"
+#include "garage/shop/WebPage.h"
 
 namespace zv {
 namespace {
@@ -22,11 +23,13 @@ bool IsTabletScreen() {
 
 void Garage::OpenWebPage() {
     if (tuningDisabled || currentState != GarrageStates::MainPos) return;
-    // TODO(WebPage): SetPage(0), show carzoneObject, hide paintzoneObject, OpenWindow().
+    webpage->SetPage(WebPage::carzon);
+    webpage->OpenWindow();
     CarNameObject->SetActive(false);
     statusMenu->SetActive(true);
     ShowStats();
-    // TODO(WebPage): DisplaySelectedType(), FillDecalButtons().
+    webpage->DisplaySelectedType();
+    webpage->FillDecalButtons();
     MoveCamera(GarrageStates::WebPage, IsTabletScreen() ? "webPage0" : "webPage");
 }
 
@@ -38,7 +41,9 @@ void Garage::OpenGearPanel() {
 Task Garage::WaitBackFromDecal() {
     co_await Seconds(kSecondsBeforeDecalTab);
     OpenWebPage();
-    // TODO(WebPage): SetPage(1), DecalScrollToSelected().
+    if (currentState != GarrageStates::WebPage) co_return;
+    webpage->SetPage(WebPage::warpzone);
+    webpage->DecalScrollToSelected();
 }
 
 void Garage::OpenCarStorage() {
@@ -74,7 +79,7 @@ void Garage::Back() {
             break;
         }
         case GarrageStates::WebPage:
-            // TODO(WebPage): CloseWindow().
+            webpage->CloseWindow();
             DisableObjects({gearPanel, statusMenu});
             MoveCamera(GarrageStates::MainPos, kBackToWorkshop);
             Initialize();

@@ -6,6 +6,12 @@
 #include "garage/Garage.h"
 #include "garage/GearRatioScript.h"
 #include "garage/Parkinglot.h"
+#include "garage/shop/DecalSelectionButton.h"
+#include "garage/shop/PartTileGrid.h"
+#include "garage/shop/PartsGarrageScrollView.h"
+#include "garage/shop/WebPage.h"
+#include "garage/shop/WebPageCommonItem.h"
+#include "garage/shop/WebPageSelectedItem.h"
 
 namespace zv {
 
@@ -18,6 +24,14 @@ void RegisterGarageComponents() {
     Registry::Add<GearRatioTextScript>("GearRatioTextScript");
     Registry::Add<GearRatioTextScript1>("GearRatioTextScript1");
     Registry::Add<Parkinglot>("Parkinglot");
+
+    Registry::Add<DecalSelectionButton>("DecalSelectionButton");
+    Registry::Add<PartTileGrid>("PartTileGrid");
+    Registry::Add<PartsGarrageScrollView>("PartsGarrageScrollView");
+    Registry::Add<PartsSelectMainPartCont>("PartsSelectMainPartCont");
+    Registry::Add<WebPage>("WebPage");
+    Registry::Add<WebPageCommonItem>("WebPageCommonItem");
+    Registry::Add<WebPageSelectedItem>("WebPageSelectedItem");
 }
 
 }  // namespace zv

@@ -1,0 +1,146 @@
+// The paint booth.
+#include "cars/CarManagement.h"
+#include "core/shell/GamePlayLog.h"
+#include "core/state/GameData.h"
+#include "engine/animation/Animator.h"
+#include "engine/locale/Locale.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ColorPicker.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "garage/Garage.h"
+#include "garage/shop/PartDisplay.h"
+#include "garage/shop/WebPage.h"
+
+namespace zv {
+namespace {
+
+constexpr float kDrawerSeconds = 0.3f;
+constexpr char kAllLayers[] = "all", kBodyLayer[] = "BodyLayer";
+// Both wheels share one part, so one layer stands for the pair.
+constexpr char kRimLayer[] = "FrontRim", kCaliperLayer[] = "BackBrakeCaliper";
+
+bool TakesPaint(const CarManagement::CarPartsReqrs& layer) {
+    return layer.part && layer.part->paintable;
+}
+
+// Gives `car` the colours of `sample`, kind by kind.
+void CopyPaint(const Car& sample, Car& car) {
+    car.body->color = sample.body->color;
+    car._rimLightValue = sample._rimLightValue;
+    for (const PartPtr& part : car.GetAllParts()) {
+        if (const PartPtr painted = sample.Slot(part->part)) part->color = painted->color;
+    }
+}
+
+bool HaveSamePaint(const Car& a, const Car& b) {
+    const auto matches = [&a, &b](CarParts kind) {
+        return !a.Slot(kind) || !b.Slot(kind) || a.Slot(kind)->color == b.Slot(kind)->color;
+    };
+    return a.body->color == b.body->color && a._rimLightValue == b._rimLightValue &&
+           std::ranges::all_of(Car::AllParts, matches);
+}
+
+}  // namespace
+
+void ShopPaint::BindPaint(Binder& bind) {
+    bind.Field("lockPaint", lockPaint);
+    bind.Field("buttonSpaceWarpZone", buttonSpaceWarpZone);
+    bind.Field("colorPicker", colorPicker);
+    bind.Field("rimLightSlider", rimLightSlider);
+    bind.Field("payButton", payButton);
+    bind.Field("paintPriceText", paintPriceText);
+    bind.Field("paintButotnAnimator", paintButotnAnimator);
+    bind.Field("paintButton", paintButton);
+}
+
+void WebPage::SelectWarpColour() {
+    ShowPreview(ShownCar().Clone());
+    garageSkpt->ShowStats();
+    rimLightSlider->SetValueSilently(ShownCar()._rimLightValue);
+    FillColourpartsNames();  // After the preview: until then the view may hold a part that was only tried.
+    SelectColourChangePartButton(kBodyLayer);
+}
+
+void WebPage::ShowPreview(CarPtr preview) {
+    CarView().car = garageSkpt->selectedCarTemp = std::move(preview);
+    CarView().CreateCar();
+}
+
+void WebPage::FillColourpartsNames() {
+    const auto place = [this](const std::string& layerName, std::string_view label, CarParts pictured) {
+        Button& button = PlaceSideButton(*buttonSpaceWarpZone, layerName, PartDisplay::Translated(label),
+                                         pictured == CarParts::Body ? LoadSprite("parts/paint") : PartDisplay::KindPicture(pictured));
+        button.Clicked.Add(this, [this, layerName] { SelectColourChangePartButton(layerName); });
+    };
+    buttonSpaceWarpZone->DestroyChildren();
+    CarManagement& view = CarView();
+    if (view.car->body->paintable) {
+        place(kAllLayers, "All Parts", CarParts::Body);
+        place(kBodyLayer, view.Layer("Body").name, CarParts::Body);
+    }
+    for (const auto& [layerName, layer] : view.carParts) {
+        const bool onWheels = layer.carPart == CarParts::Rims || layer.carPart == CarParts::Brake;
+        if (TakesPaint(layer) && !onWheels) place(layerName, layer.name, layer.carPart);
+    }
+    if (TakesPaint(view.Layer(kRimLayer))) place(kRimLayer, "Rims", CarParts::Rims);
+    if (TakesPaint(view.Layer(kCaliperLayer))) place(kCaliperLayer, "Brake Caliper", CarParts::Brake);
+}
+
+void WebPage::SelectColourChangePartButton(const std::string& layerName) {
+    MarkSideButton(*buttonSpaceWarpZone, layerName);
+    rimLightSlider->GetNode().Parent()->SetActive(layerName == kRimLayer);  // With its caption.
+
+    CarManagement& view = CarView();
+    if (layerName == kAllLayers) {
+        PickColour(view.car->body->color, "All parts", [this](Color colour) { CarView().ChangeAllColour(colour); });
+    } else if (layerName == kBodyLayer) {
+        PickColour(view.car->body->color, "Body", [this](Color colour) { CarView().car->body->color = colour; });
+    } else {
+        const CarManagement::CarPartsReqrs& layer = view.Layer(layerName);
+        PickColour(layer.part->color, layer.name,
+                   [this, layerName](Color colour) { CarView().Layer(layerName).part->color = colour; });
+    }
+}
+
+void WebPage::PickColour(Color initial, const std::string& title, std::function<void(Color)> apply) {
+    const auto repaint = [this, apply = std::move(apply)](Color colour) {
+        apply(colour);
+        CarView().ChangeColour();
+    };
+    colorPicker->Open(initial, PartDisplay::Translated(title), repaint, repaint);
+}
+
+void WebPage::PaintOpenClose() {
+    SetPaintOpen(!paintOpen);
+    paintButton->SetInteractable(false);
+    Invoke("EnablePaintButton", kDrawerSeconds, [this] { EnablePaintButton(); });
+}
+
+void WebPage::SetPaintOpen(bool open) {
+    paintOpen = open;
+    paintButotnAnimator->SetBool("Open", open);
+}
+
+void WebPage::EnablePaintButton() {
+    paintButton->SetInteractable(true);
+}
+
+bool WebPage::HasUnpaidPaint() const {
+    return !HaveSamePaint(*garageSkpt->selectedCarTemp, ShownCar());
+}
+
+void WebPage::Paint() {
+    if (!HasUnpaidPaint()) return;  // So a second tap costs nothing.
+    GameData& game = *GameData::gameData;
+    if (!game.progress.SpendCoins(kPaintPrice)) {
+        GamePlayLog::instance->LogError("what", Locale::Text("shop.no-coins"));
+        return;
+    }
+    CopyPaint(*garageSkpt->selectedCarTemp, ShownCar());
+    game.SaveData();
+    garageSkpt->PaintSound();
+}
+
+}  // namespace zv
