@@ -56,6 +56,7 @@ void Tutorial::DestroyAllObjects() {
 }
 
 void Tutorial::SetSteps(std::vector<TutorialStep> steps) {
+    GetNode().SetActive(true);  // The menu hides the coach after the main lessons, but fines and deliveries come later.
     tutorialStates.clear();
     currentState = 0;
     for (TutorialStep& step : steps) tutorialStates.emplace_back(std::move(step));

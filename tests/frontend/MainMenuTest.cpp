@@ -1,0 +1,289 @@
+#include "frontend/menu/MainMenu.h"
+
+#include <algorithm>
+
+#include "core/shell/LoadingAndUnloading.h"
+#include "core/shell/SceneLoader.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiProbe.h"
+#include "frontend/menu/MenuRules.h"
+#include "frontend/menu/RaceModesUiManager.h"
+#include "frontend/tutorial/Tutorial.h"
+#include "garage/Garage.h"
+#include "race/state/RaceOutcome.h"
+#include "support/GameTest.h"
+
+namespace zv {
+namespace {
+
+class MainMenuTest : public GameTest {
+protected:
+    MainMenuTest() { Scenario::GivePlayer(); }
+
+    void Open() {
+        Scenes::LoadNow(SceneNames::kMenu);
+        Frames();
+        LoadingAndUnloading::instance->Load();
+        Run(2.5f);  // The entry has played, and its toasts have gone.
+    }
+    void OpenAfterRace() {
+        Data().toMainPannel = Data().gameJustOpened = false;
+        Open();
+    }
+    // Whether the opening shows this toast.
+    bool OpensWithToast(const std::string& message) {
+        Scenes::LoadNow(SceneNames::kMenu);
+        Frames(2);
+        const bool shown = Toasted(message);
+        Run(3);
+        return shown;
+    }
+
+    static MainMenu& Menu() { return *MainMenu::menu; }
+    static bool Shown(const std::string& path) { return UiProbe::IsShown(Menu().GetNode().Require(path)); }
+    static bool Toasted(const std::string& message) { return std::ranges::count(Toasts(), message) > 0; }
+    static bool IsLeaving() { return Data().loadingScreen; }
+    static int Diamonds() { return Data().progress.Diamonds(); }
+    static std::vector<std::string> Marked() {
+        std::vector<std::string> options;
+        Menu().racePannel->Walk([&](const Node& node) {
+            if (node.name == "Selected" && node.ActiveInHierarchy()) options.push_back(node.Parent()->name);
+        });
+        std::ranges::sort(options);
+        return options;
+    }
+};
+
+TEST_F(MainMenuTest, ReopensOnTheOptionsOfTheLastRace) {
+    using enum StreetPlayType;
+    const struct {
+        RaceType type;
+        StreetPlayType street;
+        bool online;
+        std::string page;
+        std::vector<std::string> marked;
+    } cases[]{
+        {RaceType::Drag, Touge, false, "DragPage", {"Automatic", "HalfMile"}},
+        {RaceType::Street, TimeAttack, false, "StreetPage", {"Automatic", "TimeAttack"}},
+        {RaceType::Street, CatchTheFlag, false, "StreetPage", {"Automatic"}},
+        {RaceType::Drag, Cruise, true, "OnlineMiles", {"Automatic", "HalfMile", "OnlineDrag"}},
+        {RaceType::Street, Touge, true, "OnlinePass", {"Automatic", "OnlineTouge"}},
+        {RaceType::Multiplayer, Cruise, false, "MainPage", {}},
+    };
+    Data().distance = Distance::Half_mile;
+    Data().manualAuto = ManualAuto::Auto;
+    for (const auto& race : cases) {
+        SCOPED_TRACE(race.page);
+        Data().raceType = race.type;
+        Data().streetPlayType = race.street;
+        Data().isMultiplayer = race.online;
+        OpenAfterRace();
+        EXPECT_TRUE(Shown(race.page));
+        EXPECT_FALSE(Shown("Modes"));
+        EXPECT_EQ(Marked(), race.marked);
+        EXPECT_FALSE(Data().isMultiplayer);
+        if (!race.online) continue;
+        Tap("OnlinePage/Back");
+        Tap("LeaveRaces");
+        EXPECT_TRUE(Shown("Car"));
+    }
+
+    Garage::raceButtonPressed = true;
+    Open();
+    EXPECT_TRUE(Shown("Modes"));
+    Open();
+    EXPECT_TRUE(Shown("MainPage"));
+}
+
+TEST_F(MainMenuTest, RefusesACarThatCannotRaceOnEitherWayIn) {
+    const struct {
+        void (*spoil)(GameData&);
+        std::string toast;
+        bool toGarage;
+    } cases[]{
+        {[](GameData& game) { game.selectedCar = 5; }, "Selected car not found.", false},
+        {[](GameData& game) { game.SelectedCar()->carBuildingInProgress = true; },
+         "Cannot use this car . Build In Progress", false},
+        {[](GameData& game) { game.SelectedCar()->serviceInProgress = true; },
+         "Cannot use this car . Service In Progress", false},
+        {[](GameData&) { Scenario::GiveCar(CarModel::Polo)->isImpounded = true; },
+         "Selected car is impounded. Go to Garage.", true},
+        {[](GameData& game) { game.garageSpaces[std::exchange(game.selectedCar, 5)]->isImpounded = true; },
+         "All cars are impounded. Redirecting to Garage.", true},
+    };
+    for (const auto& refusal : cases) {
+        for (const std::string button : {"Race", "StartDrag"}) {
+            SCOPED_TRACE(refusal.toast + " " + button);
+            Restart();
+            Scenario::GivePlayer();
+            button == "Race" ? Open() : OpenAfterRace();
+            refusal.spoil(Data());
+            Tap(button);
+            EXPECT_TRUE(Toasted(refusal.toast));
+            EXPECT_FALSE(Shown("Modes"));
+            ASSERT_EQ(IsLeaving(), refusal.toGarage);
+        }
+    }
+}
+
+TEST_F(MainMenuTest, WarnsOfAWornEngineButOpensTheRacePage) {
+    for (const float health : {20.0f, 20.5f}) {
+        Data().SelectedCar()->engineHealth = health;
+        Data().gameJustOpened = false;
+        Open();
+        Tap("Race");
+        Run(0.5f);
+        EXPECT_EQ(Shown("EngineWarning"), health == 20);
+        EXPECT_TRUE(Shown("Modes"));
+        EXPECT_EQ(Menu().engineHealthText->Text(), "20");
+    }
+}
+
+TEST_F(MainMenuTest, AsksForHalfThePrizeAndCyclesTheDragMaps) {
+    Data().progress.SetCoins(258);
+    OpenAfterRace();
+    std::vector<MapNames> picks;
+    for (int i = 0; i < 17; ++i) {
+        Menu().raceUiManager->SelectDragMap();
+        picks.push_back(Data().selectedMap);
+    }
+    std::vector<MapNames> cycle(5, MapNames::DuskMap);
+    cycle.resize(10, MapNames::DuskMapDay);
+    cycle.resize(16, MapNames::DuskMapNight);
+    cycle.push_back(MapNames::DuskMap);
+    EXPECT_EQ(picks, cycle);
+    EXPECT_FALSE(IsLeaving());
+
+    Data().progress.SetCoins(259);
+    Tap("StartDrag");
+    EXPECT_TRUE(IsLeaving());
+    EXPECT_TRUE(MenuRules::CoversStake(450, 900));
+}
+
+TEST_F(MainMenuTest, OnlyTheStoryKeepsTheRival) {
+    OpenAfterRace();
+    Data().isrival = true;
+    Menu().raceUiManager->SetRaceType(RaceModesUiManager::kStory);
+    EXPECT_TRUE(Data().isrival);
+    Menu().raceUiManager->SetRaceType(RaceModesUiManager::kStreet);
+    EXPECT_FALSE(Data().isrival);
+
+    Data().isrival = true;
+    Menu().GoToOnlineLobby();
+    EXPECT_FALSE(Data().isrival);
+    EXPECT_TRUE(Data().isMultiplayer);
+}
+
+TEST_F(MainMenuTest, AnnouncesOnlineRacesOnceAtLevelThree) {
+    const std::string news = "New race mode available, Online Mode Unlocked";
+    Data().progress.xp = 2;
+    EXPECT_FALSE(OpensWithToast(news));
+    EXPECT_TRUE(Menu().lockOnline->ActiveSelf());
+    Data().progress.xp = 3;
+    EXPECT_TRUE(OpensWithToast(news));
+    Restart();
+    EXPECT_FALSE(OpensWithToast(news));
+    EXPECT_FALSE(Menu().lockOnline->ActiveSelf());
+}
+
+TEST_F(MainMenuTest, PaysEachLevelOnce) {
+    const struct {
+        int level;
+        bool paidByRace;
+        int diamonds;
+    } cases[]{{4, false, 2000}, {5, false, 1000}, {6, true, 1000}};
+    for (const auto& [level, paidByRace, diamonds] : cases) {
+        const int before = Diamonds();
+        Data().progress.xp = level;
+        Data().levelUpped = true;
+        if (paidByRace) {
+            Data().currentScene = GameScene::SinglePlayer;
+            Data().GiveMoney(0, diamonds);
+            RaceOutcome::diamondGiven = true;
+        }
+        Open();
+        EXPECT_TRUE(Shown("LevelUp"));
+        EXPECT_TRUE(UiProbe::ShowsText(std::to_string(diamonds)));
+        Tap("Collect");
+        Open();
+        EXPECT_FALSE(Shown("LevelUp"));
+        EXPECT_EQ(Diamonds() - before, diamonds);
+    }
+}
+
+TEST_F(MainMenuTest, PaysEachRankOnce) {
+    const auto comeBackWith = [&](int score) {
+        Data().tempScore = score;
+        OpenAfterRace();
+    };
+    const int before = Diamonds();
+    comeBackWith(25);
+    EXPECT_TRUE(Shown("RankUp"));
+    EXPECT_TRUE(UiProbe::ShowsText("Iron+"));
+    Restart();
+    comeBackWith(10);
+    EXPECT_FALSE(Shown("RankUp"));
+    comeBackWith(30);
+    EXPECT_TRUE(Shown("RankUp"));
+    EXPECT_EQ(Diamonds() - before, 100);
+}
+
+TEST_F(MainMenuTest, AnnouncesAnUpdateOnceAndOnlyAfterTheFirstRace) {
+    Data().saveGameVersion = "";
+    Data().gameInitialSettings.dragRaceTutorialPlayed = false;
+    Open();
+    EXPECT_FALSE(Shown("UpdateNotice"));
+    Data().gameInitialSettings.dragRaceTutorialPlayed = true;
+    Open();
+    EXPECT_TRUE(Shown("UpdateNotice"));
+    EXPECT_TRUE(Preferences::HasKey("LastSavedDate"));
+    Restart();
+    Open();
+    EXPECT_FALSE(Shown("UpdateNotice"));
+}
+
+TEST_F(MainMenuTest, ShowsTheCreditsOnceAndKeepsThePrizeForAfterwards) {
+    for (const RivalPtr& rival : Data().rivals_2) rival->haveBeaten = true;
+    Data().currentScene = GameScene::SinglePlayer;
+    Data().GiveMoney(777, 0);
+    Open();
+    EXPECT_TRUE(Shown("Credits"));
+    EXPECT_FALSE(Shown("MainPage"));
+    EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("Collect")));
+
+    Tap("LeaveCredits");
+    Run(4);
+    EXPECT_FALSE(Shown("Credits"));
+    Tap("Collect");
+}
+
+TEST_F(MainMenuTest, TheCoachComesBackForLaterLessons) {
+    Open();
+    EXPECT_FALSE(Tutorial::instance->IsActiveAndEnabled());
+    Tutorial::instance->PoliceFineStates();
+    EXPECT_TRUE(Tutorial::instance->IsActiveAndEnabled());
+}
+
+TEST_F(MainMenuTest, SettingsStepAndAreSavedAtOnce) {
+    Open();
+    Tap("OpenSettings");
+    Tap("Music/Change");
+    EXPECT_EQ(Menu().GetNode().Require("Music/Change").GetInChildren<Label>()->Text(), "0%");
+    EXPECT_EQ(Menu().GetNode().Require("Music/Steps").Get<Slider>()->GetValue(), 0);
+    for (const std::string setting : {"Effects", "Effects", "Vibration", "Units", "Layout"}) Tap(setting + "/Change");
+
+    WorkQueue::DrainAll();
+    const GameDataForSaving saved = Data().LoadDataFromLocal().value();
+    Data().SetDefault();
+    Data().SetLoadedData(saved);
+    EXPECT_EQ(Data().musicVolume, Volume::ZeroPercent);
+    EXPECT_EQ(Data().sfxVolume, Volume::TwentyFivePercent);
+    EXPECT_FALSE(Data().vibration);
+    EXPECT_EQ(Data().kmphMph, Kmph_Mph::mph);
+    EXPECT_TRUE(Data().switchLayout);
+}
+
+}  // namespace
+}  // namespace zv
