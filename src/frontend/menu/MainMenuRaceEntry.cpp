@@ -94,7 +94,7 @@ void MainMenu::RaceMenuGarageClick() {
 }
 
 void MainMenu::OpenEngineRepairPopUp() {
-    // TODO(EngineRepairManager): EngineRepairManager::instance->OpenEngineRepairPopup();
+    EngineRepairManager::instance->OpenEngineRepairPopup();
 }
 
 void MainMenu::GoToOnlineLobby() {
