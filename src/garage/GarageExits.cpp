@@ -16,9 +16,9 @@ namespace {
 constexpr float kCoinsPerHealthPoint = 2;
 constexpr float kSecondsBeforePoliceLine = 0.2f;
 
-// What an online race costs to enter.
-float Stake() {
-    return GameData::gameData->GetWinningCoinAmount() * 0.5f;
+// The coins that an online race needs. Whole, so that the ad which pays them is always enough.
+int Stake() {
+    return TruncToInt(GameData::gameData->GetWinningCoinAmount() * 0.5f);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void Garage::MatchMaking() {
     if (selectedCarObj->isImpounded) return Impounded();
     if (!MayRace() || !GarageNotices::RequireNetwork()) return;
     GameData& game = *GameData::gameData;
-    if (Stake() <= float(game.progress.Coins())) {
+    if (Stake() <= game.progress.Coins()) {
         game.isMultiplayer = true;
         LoadScene(SceneNames::kRace);
     } else {
@@ -111,7 +111,7 @@ void Garage::CloseNoCoinWatchAd() {
 }
 
 void Garage::AdReward() {
-    GameData::gameData->GiveMoney(TruncToInt(Stake()), 0);
+    GameData::gameData->GiveMoney(Stake(), 0);
     CloseNoCoinWatchAd();
 }
 

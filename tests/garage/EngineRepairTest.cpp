@@ -1,0 +1,90 @@
+#include "engine/storage/Preferences.h"
+#include "garage/EngineRepairManager.h"
+#include "garage/dealership/Trade.h"
+#include "support/GarageTest.h"
+
+namespace zv {
+namespace {
+
+struct EngineRepairTest : GarageTest {
+    static EngineRepairManager& Repairs() { return *EngineRepairManager::instance; }
+    void Pass(double seconds) {
+        runtime->AdvanceWallClock(seconds);
+        Run(0.15f);
+    }
+};
+
+TEST_F(EngineRepairTest, PricesFollowTheDamage) {
+    const struct {
+        float health;
+        int coins, diamonds;
+        const char* time;
+    } cases[] = {{0, 1000, 100, "02:00"}, {50, 550, 59, "01:05"}, {99.5f, 104, 18, "00:10"}};
+    for (const auto& [health, coins, diamonds, time] : cases) {
+        const float quote = Repairs().GetRepairDuration(health);
+        EXPECT_EQ(Repairs().GetCoinCost(health), coins);
+        EXPECT_EQ(Repairs().GetDiamondCost(quote), diamonds);
+        EXPECT_EQ(Repairs().FormatTime(quote), time);
+    }
+}
+
+TEST_F(EngineRepairTest, ACoinRepairIsChargedOnceAndEasesToItsEnd) {
+    Parked(0).engineHealth = 50;
+    Data().progress.SetCoins(549);
+    Repairs().StartRepair();
+    EXPECT_FALSE(Parked(0).serviceInProgress);
+
+    Data().progress.SetCoins(2000);
+    Repairs().StartRepair();
+    Repairs().StartRepair();
+    EXPECT_EQ(Coins(), 1450);
+
+    Pass(31.1);
+    EXPECT_NEAR(Repairs().GetCurrentDisplayedHealth(0), 75, 0.2);
+    EXPECT_NEAR(Parked(0).engineHealth, 93.75, 0.2);
+    Pass(30.8);
+    EXPECT_TRUE(Parked(0).serviceInProgress);
+    Pass(0.4);
+    EXPECT_FALSE(Parked(0).serviceInProgress);
+    EXPECT_EQ(Parked(0).engineHealth, 100);
+}
+
+TEST_F(EngineRepairTest, DiamondsCutACoinRepairShortAndAreChargedOnce) {
+    Parked(0).engineHealth = 0;
+    Repairs().StartRepair();
+    runtime->AdvanceWallClock(60);
+    Repairs().StartInstantRepair();
+    Repairs().StartInstantRepair();
+    EXPECT_EQ(Data().progress.Diamonds(), 3000 - 59);
+    Run(1.8f);
+    EXPECT_TRUE(Repairs().IsRepairing(0));
+    Run(0.4f);
+    EXPECT_EQ(Parked(0).engineHealth, 100);
+}
+
+TEST_F(EngineRepairTest, ARepairMovesWithItsCarWhenASalePacksTheGarage) {
+    Scenario::GiveCar(CarModel::Supra)->engineHealth = 50;
+    Repairs().StartRepair();
+    Scenario::GiveCar(CarModel::R34)->engineHealth = 10;
+    Trade::RemoveAndPack(Data(), 0);
+    EngineRepairManager::FollowCars();
+    EXPECT_TRUE(Repairs().IsRepairing(0));
+
+    Pass(63);
+    EXPECT_EQ(Parked(0).engineHealth, 100);
+    EXPECT_FALSE(Parked(0).serviceInProgress);
+    EXPECT_EQ(Parked(1).engineHealth, 10);
+}
+
+TEST_F(EngineRepairTest, AClockSetBackOrADamagedRecordNeverTrapsTheCar) {
+    Parked(0).engineHealth = 50;
+    Repairs().StartRepair();
+    Pass(-3600);
+    EXPECT_EQ(Parked(0).engineHealth, 50);
+    Preferences::SetString("RepairStartTime_0", "yesterday");
+    Pass(0);
+    EXPECT_FALSE(Parked(0).serviceInProgress);
+}
+
+}  // namespace
+}  // namespace zv
