@@ -4,6 +4,7 @@
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
 #include "decals/Decal.h"
+#include "engine/input/Input.h"
 #include "engine/locale/Locale.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Label.h"
@@ -27,7 +28,10 @@ constexpr Color kTeal{0, 0.5f, 0.5f, 1}, kPlum{0.5f, 0, 0.5f, 1};
 
 class WebPageTest : public GameTest {
 protected:
-    WebPageTest() { Scenario::GivePlayer(); Data().progress.SetCoins(100000); }
+    WebPageTest() {
+        Scenario::GivePlayer();
+        Data().progress.SetCoins(100000);
+    }
 
     void OpenShop() {
         Scenes::LoadNow(SceneNames::kGarage);
@@ -75,17 +79,42 @@ protected:
     }
 };
 
+TEST_F(WebPageTest, TheWindowWidensByItsGripAndIsDeafWhileItLeaves) {
+    OpenShop();
+    const float screenWidth = Application::ScreenSize().x;
+    const auto dragGripTo = [this](float x) {
+        const Vec2 grip = UiProbe::Center(*UiProbe::Find("Grip"));
+        Input::Push({.kind = InputEvent::Kind::TouchDown, .position = grip});
+        Frames();
+        Input::Push({.kind = InputEvent::Kind::TouchMove, .position = {x, grip.y}});
+        Frames(2);
+        Input::Push({.kind = InputEvent::Kind::TouchUp, .position = {x, grip.y}});
+        Frames();
+        return Shop().trans->ScreenRect().Max().x;
+    };
+    EXPECT_NEAR(dragGripTo(screenWidth * 0.8f), screenWidth * 0.8f, 10);
+    EXPECT_NEAR(dragGripTo(0), screenWidth / 2, 1);
+    dragGripTo(screenWidth);
+    EXPECT_EQ(UiProbe::WhyNotTouchable(*UiProbe::Find("Grip")), "");
+
+    Garage::Instance->Back();
+    EXPECT_NE(UiProbe::WhyNotTouchable(*UiProbe::Find("PaintTab")), "");
+    EXPECT_TRUE(RunUntil([] { return !Shop().isOpen; }));
+}
+
 TEST_F(WebPageTest, TheSideListNamesTheKindsOfTheShownCar) {
     OpenShop();
     EXPECT_EQ(LabelsIn(*Shop().buttonSpace),
-              (Texts{"Performance", "Brake", "ECU", "Engine", "Exhaust", "InterCooler", "Nos", "Pistons", "Suspension",
-                     "Turbo", "Radiator", "Camshaft", "Fuel System", "Body", "Front Bumper", "Front Fender", "Hood",
-                     "Intake", "Mirror", "Rear Bumper", "Rear Fender", "Rims", "Skirt", "Spoiler", "FlameThrower"}));
+              (Texts{"Performance",  "Brake",        "ECU",     "Engine",      "Exhaust",  "InterCooler", "Nos",
+                     "Pistons",      "Suspension",   "Turbo",   "Radiator",    "Camshaft", "Fuel System", "Body",
+                     "Front Bumper", "Front Fender", "Hood",    "Intake",      "Mirror",   "Rear Bumper", "Rear Fender",
+                     "Rims",         "Skirt",        "Spoiler", "FlameThrower"}));
 
     Scenario::GiveCar(CarModel::Taycan);
     OpenShop();
     const Texts electric = LabelsIn(*Shop().buttonSpace);
-    EXPECT_EQ(Texts(electric.begin() + 2, electric.begin() + 7), (Texts{"Inverter", "Motor", "Exhaust", "BCU", "E Booster"}));
+    EXPECT_EQ(Texts(electric.begin() + 2, electric.begin() + 7),
+              (Texts{"Inverter", "Motor", "Exhaust", "BCU", "E Booster"}));
 }
 
 TEST_F(WebPageTest, SearchingAllListsEveryPartWithAFewTiles) {

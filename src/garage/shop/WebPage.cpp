@@ -22,6 +22,7 @@ namespace {
 constexpr float kOpeningSpeed = 5, kClosingSpeed = 3, kScrollSpeed = 5;
 // Canvas units.
 constexpr float kEdgeGap = 5, kOpenWithin = 0.55f, kClosedWithin = 1, kOutOfTheWayWithin = 50;
+constexpr float kGripRoom = 40;  // Beside the widest window, or its grip would leave the screen.
 constexpr float kAtTheTop = 0.995f;
 constexpr float kIdleTabAlpha = 0.5f;
 
@@ -169,7 +170,7 @@ void WebPage::ScrollToTop() {
 
 void WebPage::Resize() {
     const float across = InverseLerp(0, Application::ScreenSize().x, Input::PointerPosition().x);
-    trans->SetOffsetMax({Clamp(CanvasWidth * (across - 1) + kEdgeGap, OpenEdge(), 0), 0});
+    trans->SetOffsetMax({Clamp(CanvasWidth * (across - 1) + kEdgeGap, OpenEdge(), -kGripRoom), 0});
 }
 
 void WebPage::SetPage(int tab) {
