@@ -1,7 +1,6 @@
 // Selecting a race, and the checks of the car and the coins on the way to it.
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
-#include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -9,7 +8,7 @@
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/MenuRules.h"
 #include "garage/EngineRepairManager.h"
-#include "online/ads/AdDialogBox.h"
+#include "garage/GarageNotices.h"
 
 namespace zv {
 namespace {
@@ -105,8 +104,7 @@ void MainMenu::GoToOnlineLobby() {
 }
 
 void MainMenu::CheckInternetConnectivity() {
-    isconnected = Application::IsOnline();
-    if (!isconnected) Toast("race.no-network");
+    isconnected = GarageNotices::RequireNetwork();
 }
 
 void MainMenu::LockOnlineText() {
@@ -119,11 +117,7 @@ void MainMenu::NoCoinAdAnimator() {
 }
 
 void MainMenu::NoCoinWatchAd() {
-    CheckInternetConnectivity();
-    if (!isconnected) return;
-    AdDialogBox& ads = *AdDialogBox::adDialogBox;
-    if (!ads.IsRewardedAdAvailable()) return Toast("race.no-ad");
-    ads.PlayRewardedAd(AdDialogBox::AdRewards::MainMenuNoCoinWatchAd);
+    GarageNotices::WatchAd(*noCoinAdAnimator, AdDialogBox::AdRewards::MainMenuNoCoinWatchAd);
 }
 
 void MainMenu::CloseNoCoinWatchAd() {
