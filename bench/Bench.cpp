@@ -3,8 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/base/Random.h"
-
 namespace zv::bench {
 
 Benchmark::Benchmark(std::vector<std::string> figures, std::function<void()> run)
@@ -50,15 +48,6 @@ double InNewProcess(const std::function<double()>& measure) {
     if (child > 0) waitpid(child, nullptr, 0);
     if (!answered) throw std::runtime_error("A measurement failed");
     return result;
-}
-
-ScratchFolder::ScratchFolder() : path(std::filesystem::temp_directory_path() / ("zorvane-bench-" + Random::NewGuid())) {
-    std::filesystem::create_directories(path);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
 }
 
 }  // namespace zv::bench

@@ -3,11 +3,12 @@
 //     const Benchmark kSaving{{"save_ms"}, [] { Report("save_ms", ...); }};
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/storage/TemporaryFolder.h"
 
 namespace zv::bench {
 
@@ -27,14 +28,5 @@ double Milliseconds(const std::function<void()>& work);
 double Percentile(std::vector<double> samples, double share);  // 0.5 is the median.
 // Runs the measurement in a child process. Call it before starting threads or opening a window.
 double InNewProcess(const std::function<double()>& measure);
-
-// An empty data folder that is removed with its scope.
-struct ScratchFolder {
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    std::filesystem::path path;
-};
 
 }  // namespace zv::bench

@@ -9,7 +9,7 @@ namespace zv::bench {
 namespace {
 
 void MeasureQuarterMiles() {
-    const ScratchFolder data;
+    const TemporaryFolder data;
     Game game({.runtime = {.dataFolder = data.path}});
     Scenario::StartServices();
     Scenario::GivePlayer();

@@ -44,7 +44,7 @@ std::vector<Node*> BuildSprites(const Bitmap& picture) {
 
 // The two take turns, so that a busy machine slows both alike.
 void MeasureSprites() {
-    const ScratchFolder data;
+    const TemporaryFolder data;
     Window window({.hidden = true});
     Renderer renderer(window);
     Runtime runtime({.dataFolder = data.path});

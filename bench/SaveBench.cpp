@@ -10,7 +10,7 @@ namespace {
 constexpr int kSaves = 50;
 
 void MeasureSaving() {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     Game game({.runtime = {.dataFolder = folder.path}});
     Scenario::StartServices();
     Scenario::GivePlayer();

@@ -15,7 +15,7 @@ double OpenWindow() {
 }
 
 double DrawFirstFrame() {
-    const ScratchFolder data;
+    const TemporaryFolder data;
     std::optional<Window> window;
     std::optional<Renderer> renderer;
     std::optional<Game> game;

@@ -15,15 +15,11 @@ foreach(font
 endforeach()
 
 zorvane_sources(bake_sources tools/bake)
-if(bake_sources)
-    add_executable(zorvane-bake ${bake_sources})
-    target_compile_options(zorvane-bake PRIVATE -O2)
-    target_include_directories(zorvane-bake PRIVATE tools src)
-    target_link_libraries(zorvane-bake PRIVATE PkgConfig::baking fmt::fmt Threads::Threads)
-    # Runs in every build; the baker itself knows what is up to date.
-    add_custom_target(bake ALL COMMAND zorvane-bake ${CMAKE_SOURCE_DIR} ${share}/baked COMMENT "Baking art and sound")
-else()
-    add_custom_target(bake)
-endif()
+add_executable(zorvane-bake ${bake_sources})
+target_compile_options(zorvane-bake PRIVATE -O2)
+target_include_directories(zorvane-bake PRIVATE tools src)
+target_link_libraries(zorvane-bake PRIVATE PkgConfig::baking fmt::fmt Threads::Threads)
+# Runs in every build; the baker itself knows what is up to date.
+add_custom_target(bake ALL COMMAND zorvane-bake ${CMAKE_SOURCE_DIR} ${share}/baked COMMENT "Baking art and sound")
 
 install(DIRECTORY assets ${share}/baked ${share}/fonts DESTINATION share/zorvane)

@@ -23,7 +23,7 @@ std::string WhyNotTouchable(const std::string& name) {
 
 void Session::Frame() {
     if (Scenes::ActiveName().empty()) game.OpenFirstScene();
-    game.Frame(kFrame);
+    runFrame([this] { game.Frame(kFrame); });
     const std::vector<std::string> exceptions = Log::TakeUnhandled();
     if (!exceptions.empty()) throw std::runtime_error(exceptions.front());
 }
@@ -75,14 +75,18 @@ void Session::Send(InputEvent event) {
     Frame();
 }
 
-void Session::Shot(const std::string& file) {
+Renderer& Session::Draw() {
     if (!window) {
         const glm::ivec2 size = Application::ScreenSize();
         renderer.emplace(window.emplace(WindowOptions{.width = size.x, .height = size.y, .hidden = true}));
     }
-    Frame();
     renderer->Draw();
-    WriteFileAtomically(file, EncodePng(renderer->ReadPixels()));
+    return *renderer;
+}
+
+void Session::Shot(const std::string& file) {
+    Frame();
+    WriteFileAtomically(file, EncodePng(Draw().ReadPixels()));
 }
 
 std::string Session::Tree() const {

@@ -32,8 +32,12 @@ public:
     void Swipe(Vec2 from, Vec2 to, int frames);  // Screen pixels from the bottom-left.
     void Send(InputEvent event);
 
+    Renderer& Draw();  // Into a hidden window.
     void Shot(const std::string& file);
     std::string Tree() const;  // The visible controls and texts, one a line.
+
+    // Runs each frame of the game, which it is given; a benchmark times it here.
+    std::function<void(const std::function<void()>&)> runFrame = [](const auto& frame) { frame(); };
 
 private:
     std::optional<Window> window;  // Opened for the first picture.
