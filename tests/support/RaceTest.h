@@ -1,6 +1,7 @@
 // The fixture of tests in the real race scene. It begins with a player who has chosen a quarter mile.
 #pragma once
 
+#include "cars/CarControllerRequarements.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
 #include "engine/time/Time.h"

@@ -57,6 +57,7 @@ void GamePlayManager::SetUpDelivery() {
     ShowDeliveryDisplays();
     StartOnCountdown(PlayerActivityReader::LogTimeAttackRaceStarted, &GamePlayManager::StartDelivery);
     const std::string customer = DrawOpponentName();
+    racingFee->AfterPay.Add(this, &GamePlayManager::TimeattackTutorial);
     racingFee->OpenFeeBox(DepositAmount, oponentAvathar, customer, DrawOpponentName(), game.progress.xp,
                           DeliveryReward());
     PlayBG("defaultmusic");
