@@ -63,6 +63,7 @@ void Tutorial::SetSteps(std::vector<TutorialStep> steps) {
 }
 
 void Tutorial::PlayWhenCurtainOpens() {
+    ClosePannel();  // An earlier list may have left it open, and this one has not begun.
     LoadingAndUnloading::instance->LoadingFinished.Add(this, &Tutorial::PlayFirstStep);
 }
 
