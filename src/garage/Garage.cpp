@@ -39,6 +39,7 @@ int FindSlot(Test test) {
 void Garage::Awake() {
     GameData::gameData->currentScene = GameScene::Garage;
     CarFactory::CarReleased.Add(this, &Garage::ShowSelectedCar);
+    CarFactory::CarReleased.Add(this, [this] { StartTask(DelayedPoliceTutorial()); });
 }
 
 void Garage::Start() {
@@ -71,7 +72,7 @@ void Garage::TakeOverImpound() {
         }
         GarageInitialized = true;
     }
-    if (std::exchange(PayoutStates::finePaidRestart, false)) StartTask(DelayedPoliceTutorial());
+    if (PayoutStates::finePaidRestart) StartTask(DelayedPoliceTutorial());
 }
 
 // The player moves to the new workshop on meeting the second rival of the second series.

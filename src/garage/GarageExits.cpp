@@ -54,7 +54,10 @@ void Garage::ClosePayout() {
     payOutPanel->SetActive(false);
 }
 
+// The officer has the last word, once the fine's panel has gone.
 Task Garage::DelayedPoliceTutorial() {
+    while (payOutPanel->ActiveSelf()) co_await NextFrame();
+    if (!std::exchange(PayoutStates::finePaidRestart, false)) co_return;
     co_await NextFrame();
     co_await Seconds(kSecondsBeforePoliceLine);
     if (Tutorial::instance) {

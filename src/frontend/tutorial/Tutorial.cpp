@@ -27,7 +27,9 @@ void Tutorial::Bind(Binder& bind) {
 void Tutorial::Awake() {
     animator->SetEnabled(false);
     tme = 0;
-    if (KeepFirst(instance, this)) isOpen = false;
+    if (!KeepFirst(instance, this)) return;
+    isOpen = false;
+    Scenes::Loaded().Add(this, &Tutorial::ClosePannel);  // A line ends with the scene of its speaker.
 }
 
 // A line waits while the game is paused: what follows it sets the speed, and would let the race run on. It also
@@ -63,7 +65,6 @@ void Tutorial::SetSteps(std::vector<TutorialStep> steps) {
 }
 
 void Tutorial::PlayWhenCurtainOpens() {
-    ClosePannel();  // An earlier list may have left it open, and this one has not begun.
     LoadingAndUnloading::instance->LoadingFinished.Add(this, &Tutorial::PlayFirstStep);
 }
 
