@@ -259,6 +259,23 @@ TEST_F(MainMenuTest, ShowsTheCreditsOnceAndKeepsThePrizeForAfterwards) {
     Tap("Collect");
 }
 
+TEST_F(MainMenuTest, AsksForARatingOnceFromLevelTwo) {
+    Data().inAppReviewOpen = false;
+    for (const int level : {1, 2, 3}) {
+        Data().progress.xp = level;
+        Open();
+        EXPECT_EQ(Shown("AppRating"), level == 2);
+    }
+}
+
+TEST_F(MainMenuTest, QuitsBehindTheCurtain) {
+    Open();
+    Tap("Quit");
+    Tap("AcceptQuitQuestion");
+    EXPECT_FALSE(runtime->quitRequested);
+    EXPECT_TRUE(RunUntil([&] { return runtime->quitRequested; }));
+}
+
 TEST_F(MainMenuTest, TheCoachComesBackForLaterLessons) {
     Open();
     EXPECT_FALSE(Tutorial::instance->IsActiveAndEnabled());
