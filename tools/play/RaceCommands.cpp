@@ -134,7 +134,9 @@ const Command launch("launch", [](Session& session, Words&) {
 // Seconds until the player would meet a car in that lane.
 float ClearFor(int lane) {
     float seconds = std::numeric_limits<float>::max();
-    for (const CarRecord& other : Race().ingameCarsLst) {
+    std::vector<CarRecord> others = Race().ingameCarsLst;
+    others.insert(others.end(), Race().policeCarsList.begin(), Race().policeCarsList.end());
+    for (const CarRecord& other : others) {
         const float gap = other->X() - Race().playerCar->X();
         if (other->controller->currentLine != lane) continue;
         if (std::abs(gap) < kCarLength) return 0;
