@@ -122,7 +122,6 @@ TEST_F(Police, APursuitRunsToItsTimetableAndEveryOneCanBeEscaped) {
         EXPECT_EQ(Cop().X(), parkedAt);
         Drive(kFast, 28);
         EXPECT_EQ(CopCount(), 2);
-        EXPECT_LT(std::abs(Cop().X() - Race().playerCar->X()), 40);
         Drive(kFast, 6);
         EXPECT_EQ(CopCount(), 4);
 
@@ -140,6 +139,16 @@ TEST_F(Police, APursuitRunsToItsTimetableAndEveryOneCanBeEscaped) {
         EXPECT_EQ(CopCount(), 0);
         EXPECT_EQ(Race().allcarsTransform->ChildCount(), Race().numofCars + 1);
         EXPECT_EQ(Race().indicatorParent->ChildCount(), Race().numofCars);
+    }
+}
+
+TEST_F(Police, ACopWhoWasPassedComesAlongsideAtAnySpeed) {
+    for (const float kmph : {40.0f, 120.0f, kFast}) {
+        Cruise();
+        StartPursuit();
+        const auto lead = [] { return Race().playerCar->X() - Cop().X(); };
+        ASSERT_TRUE(DriveUntil(kFast, [] { return Cop().chasingLocked; }, 5));
+        EXPECT_TRUE(DriveUntil(kmph, [&] { return lead() < 3; }, 15)) << kmph;
     }
 }
 

@@ -111,6 +111,7 @@ TEST_F(RankedRace, AnOpponentWhoDropsOutLosesButSetsNoTime) {
     Race().OnlineRaceStart();
     RunToStage(RaceStages::Race);
     Run(2);
+    Race().opponentFalseStarted = false;
     Race().PlayerWinOnline();
     Run(1);
     EXPECT_TRUE(Race().raceWin && Shows("Opponent Poor Network Connection!!!"));

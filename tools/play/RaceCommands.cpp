@@ -11,13 +11,16 @@
 namespace zv::play {
 namespace {
 
-constexpr char kThrottle[] = "Accelerator", kBrake[] = "Brake", kShiftUp[] = "ShiftUp";
+constexpr char kThrottle[] = "Accelerator", kBrake[] = "Brake", kShiftUp[] = "ShiftUp", kShiftDown[] = "ShiftDown";
 constexpr float kGoodShift = 0.88f;        // Of the best grade.
 constexpr float kGoodTyreHeat = 340;       // Where the grip is highest.
 constexpr float kLongestStart = 30;        // Seconds.
-constexpr float kSecondsOfWarning = 1.2f;  // How soon another car is avoided,
+constexpr float kSecondsOfWarning = 1.5f;  // How soon another car is avoided,
 constexpr float kCarLength = 8;            // at no less than this many world units.
-constexpr float kSteeringKmph = 90;        // A slower car takes too long to change lanes.
+constexpr float kSteeringKmph = 45;        // A slower car takes too long to change lanes.
+constexpr float kSecondsToSwerve = 0.35f;
+constexpr float kCarHeight = 1.5f;
+constexpr float kLabouring = 0.55f;  // Of the rev limit.
 constexpr int kSwipeFrames = 4;
 
 // The place of the next word among `names`.
@@ -131,14 +134,16 @@ const Command launch("launch", [](Session& session, Words&) {
     Hold(session, kBrake, false);
 });
 
-// Seconds until the player would meet a car in that lane.
-float ClearFor(int lane) {
+// Seconds until the player would meet a car in that lane; `aheadOnly` leaves out those that come from behind.
+float ClearFor(int lane, bool aheadOnly = false) {
     float seconds = std::numeric_limits<float>::max();
     std::vector<CarRecord> others = Race().ingameCarsLst;
     others.insert(others.end(), Race().policeCarsList.begin(), Race().policeCarsList.end());
     for (const CarRecord& other : others) {
         const float gap = other->X() - Race().playerCar->X();
-        if (other->controller->currentLine != lane) continue;
+        const bool astride = std::abs(other->Position().y - Race().track[lane].trackPosition.y) < kCarHeight;
+        const bool headingThere = other->controller->currentLine == lane && other->controller->vehicleSpeed > 1;
+        if ((!astride && !headingThere) || (aheadOnly && gap < 0)) continue;
         if (std::abs(gap) < kCarLength) return 0;
         const float closing = (Player().vehicleSpeed - other->controller->vehicleSpeed) * (gap > 0 ? 1.0f : -1.0f);
         if (closing > 0) seconds = std::min(seconds, (std::abs(gap) - kCarLength) / closing);
@@ -146,29 +151,46 @@ float ClearFor(int lane) {
     return seconds;
 }
 
+// Cars from behind steer round the player by themselves.
 void AvoidTraffic(Session& session) {
     const int lane = Player().currentLine;
-    if (Race().PlayerSpeed < kSteeringKmph) return;
-    if (!Race().isLineSwitchable || Player().isChangingLine || ClearFor(lane) > kSecondsOfWarning) return;
+    const float here = ClearFor(lane, true);
+    if (Race().PlayerSpeed < kSteeringKmph || here > kSecondsOfWarning) return;
+    int best = lane;
+    float longest = std::max(here, kSecondsToSwerve) + kSecondsToSwerve;
     for (const int next : {lane - 1, lane + 1}) {
-        if (next < 0 || next >= Race().numOfCarsPos || ClearFor(next) <= kSecondsOfWarning) continue;
-        const Vec2 middle = Application::ScreenSize() / 2.0f;
-        session.Swipe(middle, middle + Vec2(0, float(lane - next) * middle.y * 0.7f), kSwipeFrames);
-        return;
+        if (next < 0 || next >= Race().numOfCarsPos || ClearFor(next) <= longest) continue;
+        best = next;
+        longest = ClearFor(next);
+    }
+    if (best == lane) return;
+    const Vec2 middle = Application::ScreenSize() / 2.0f;
+    session.Swipe(middle, middle + Vec2(0, float(lane - best) * middle.y * 0.7f), kSwipeFrames);
+}
+
+void ChangeGear(Session& session) {
+    const CarController& car = Player();
+    if (GameData::gameData->manualAuto != ManualAuto::Manual || car.gearShifting) return;
+    const float limit = car.hudValues.maxEngineRPM;
+    const bool revving = car.hudValues.perfectshift > kGoodShift || car.engineRPM >= limit;
+    if (car.currentGear == 0 || (revving && IsInStage(RaceStages::Race))) {
+        if (!car.IsInLastGear()) session.Tap(kShiftUp);
+    } else if (Race().isLineSwitchable && car.currentGear > 1 && car.engineRPM < kLabouring * limit) {
+        session.Tap(kShiftDown);
     }
 }
 
 void DriveOneStep(Session& session) {
-    const bool countingDown = Race().isLineSwitchable && !Race().racingFee->IsVisible();
+    const bool street = Race().isLineSwitchable;
+    const bool countingDown = street && !Race().racingFee->IsVisible();
     if ((IsInStage(RaceStages::Race) || countingDown) && !Race().raceEnded) {
         const CarController& car = Player();
+        if (street) AvoidTraffic(session);
+        const bool boxedIn = street && Race().PlayerSpeed > kSteeringKmph && ClearFor(car.currentLine, true) < kSecondsToSwerve;
+        if (street && !Race().raceEnded) Hold(session, kBrake, boxedIn);
         if (!car.accelerator && !car.gearShifting) Hold(session, kThrottle, false);  // A crash lifts the throttle.
-        Hold(session, kThrottle, true);
-        const bool revving = car.hudValues.perfectshift > kGoodShift || car.engineRPM >= car.hudValues.maxEngineRPM;
-        const bool due = car.currentGear == 0 || (revving && IsInStage(RaceStages::Race));
-        const bool manual = GameData::gameData->manualAuto == ManualAuto::Manual;
-        if (manual && due && !car.gearShifting && !car.IsInLastGear()) session.Tap(kShiftUp);
-        AvoidTraffic(session);
+        if (!Race().raceEnded) Hold(session, kThrottle, true);
+        if (!Race().raceEnded) ChangeGear(session);
     }
     session.Frame();
 }

@@ -16,6 +16,7 @@
 #include "race/results/WinLoosePop.h"
 #include "race/start/Counter.h"
 #include "race/start/RacingFee.h"
+#include "cars/DrivingRules.h"
 
 namespace zv {
 namespace {
@@ -25,6 +26,20 @@ constexpr float kRuinedBarHaste = 3;
 
 bool HasFragileLoad() {
     return RaceKind::IsDelivery(TimeAttackType::ParcelDelivery) || RaceKind::IsDelivery(TimeAttackType::CarDelivery);
+}
+
+// A car that has found no way round the player slows down instead of ramming a load that one touch can ruin.
+void KeepDistance(const IngameCars& other, const IngameCars& player) {
+    constexpr float kSameLane = 1.8f, kSafeGap = 8;  // World units.
+    constexpr float kClosingRate = 4;                // Of the spare gap, a second.
+
+    const Vec3 gap = player.Position() - other.Position();
+    if (gap.x < 0 || std::abs(gap.y) > kSameLane) return;
+    CarController& car = *other.controller;
+    const float allowed = player.controller->vehicleSpeed + std::max(gap.x - kSafeGap, 0.0f) * kClosingRate;
+    if (car.vehicleSpeed <= allowed) return;
+    car.engineRPM = Lerp(DrivingRules::kIdleRpm, car.engineRPM, allowed / car.vehicleSpeed);
+    car.vehicleSpeed = allowed;
 }
 
 }  // namespace
@@ -101,6 +116,9 @@ void GamePlayManager::StartDelivery() {
 }
 
 void GamePlayManager::UpdateDelivery() {
+    if (HasFragileLoad()) {
+        for (const CarRecord& traffic : ingameCarsLst) KeepDistance(*traffic, *playerCar);
+    }
     const float miles = MeasureMilesFrom(startPos);
     timeAttackCompletionPercent = kPercent * InverseLerp(0, distanceValue, miles);
     ShowMilesLeft(std::max(distanceValue - miles, 0.0f));

@@ -15,9 +15,10 @@ namespace zv {
 namespace {
 
 using Cops::Pedal;
+using DrivingRules::kIdleRpm;
 using DrivingRules::kUnitsPerKmph;
 
-constexpr float kIdleRpm = 1000;
+constexpr float kJustBehind = 0.98f;  // The share of the player's speed that a copy aims at.
 
 // World units.
 constexpr float kCatchLineMargin = 5;  // Beyond the edge of the screen.
@@ -44,6 +45,16 @@ void Coast(const IngameCars& cop, float share) {
     controller.vehicleSpeed *= share;
     controller.wheelRpm *= share;
     controller.engineRPMTemp = controller.engineRPM = std::max(controller.engineRPM * share, kIdleRpm);
+}
+
+// Out of sight it is given the player's speed; the gap it must close with its own engine.
+void CatchUp(const IngameCars& cop, const CarController& player) {
+    if (cop.controller->vehicleSpeed >= kJustBehind * player.vehicleSpeed) {
+        Cops::Press(cop, Pedal::Throttle);
+        return;
+    }
+    GamePlayManager::SyncCarStateFromPlayer(
+        *cop.controller, player, {.smoothSync = !player.nos, .allowNosMatch = player.nos, .preventSpeedDrop = true});
 }
 
 // A cop that had got ahead has dropped behind again.
@@ -83,7 +94,7 @@ void ShowDamage(const CarController& cop, bool wrecked) {
 }  // namespace
 
 void GamePlayManager::SyncCarStateFromPlayer(CarController& target, const CarController& source, const StateCopy& how) {
-    constexpr float kJustBehind = 0.98f, kSpeedSlack = 0.1f;
+    constexpr float kSpeedSlack = 0.1f;
     constexpr float kSpeedRate = 80, kRpmRate = 6000;  // A second, for each unit of `smoothSpeed`.
 
     const Car& car = *target.car;
@@ -93,8 +104,8 @@ void GamePlayManager::SyncCarStateFromPlayer(CarController& target, const CarCon
     float speed = copied * kJustBehind;
     if (how.preventSpeedDrop) speed = std::max(speed, target.vehicleSpeed);
     if (car.topspeed > 0) speed = std::min(speed, car.topspeed * kUnitsPerKmph);
-    float rpm = share * source.engineRPM;
-    if (car.engine() && car.engine()->MaxRPM > 0) rpm = std::min<float>(rpm, car.engine()->MaxRPM);
+    const float maxRpm = car.engine()->MaxRPM;
+    const float rpm = std::min(share * source.engineRPM, maxRpm);
 
     if (how.smoothSync) {
         const float step = Time::Delta() * how.smoothSpeed;
@@ -105,7 +116,6 @@ void GamePlayManager::SyncCarStateFromPlayer(CarController& target, const CarCon
         target.wheelRpm = source.wheelRpm;
         if (!how.preventSpeedDrop || speed <= copied + kSpeedSlack) target.engineRPM = rpm;
     }
-    target.engineRPMTemp = target.engineRPM;
 
     const std::vector<Gears::Gear>& gears = car.gearSet.gears;
     const auto gear = std::find_if(gears.begin(), gears.end() - 1, [&](const Gears::Gear& each) {
@@ -113,6 +123,12 @@ void GamePlayManager::SyncCarStateFromPlayer(CarController& target, const CarCon
     });
     target.currentGear = target.currentGearTemp = int(gear - gears.begin());
     target.gearTopSpeed = gear->speed;
+    if (how.preventSpeedDrop) {
+        // In the cop's own gear the player's revs may be too few to hold that speed.
+        const float pace = InverseLerp(0, gear->speed * kUnitsPerKmph, target.vehicleSpeed);
+        target.engineRPM = std::max(target.engineRPM, Lerp(kIdleRpm, maxRpm, pace));
+    }
+    target.engineRPMTemp = target.engineRPM;
     target.brake = false;
     target.accelerator = how.forceAccelerate;
 }
@@ -142,8 +158,7 @@ void GamePlayManager::DriveCop(IngameCars& cop) {
     const float lookAhead = cameraMovement->offset.x;
     const float behind = playerCar->X() - cop.X();
     if (behind > HalfScreen() + lookAhead + kCatchLineMargin - cop.behaviorOffsetJitter) {
-        SyncCarStateFromPlayer(*cop.controller, player,
-                               {.smoothSync = !player.nos, .allowNosMatch = player.nos, .preventSpeedDrop = true});
+        CatchUp(cop, player);
         cop.chasingLocked = true;
     }
     if (!cop.chasingLocked) return;
