@@ -241,8 +241,9 @@ private:
     void FixCameraSize(float size, float rate);
     Task ShakeCamera(float magnitude, float duration);
 
-    // The finish. A delivery shares the first four.
+    // The finish. A delivery shares the first five.
     void EndRace();
+    void StopDriving(float slowMotionScale);
     void RecordOutcome(bool won);
     static int AwardExperience(bool won);  // Gives the figure to show.
     void ConcludeResult();

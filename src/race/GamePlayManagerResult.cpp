@@ -134,7 +134,6 @@ RaceRules::Finish GamePlayManager::MeasureFinish() const {
 void GamePlayManager::EndRace() {
     if (tutorialOn) StopLesson();
     AdDialogBox::adDialogBox->SetTimelyAdPlayied(AdDialogBox::adDialogBox->TimelyAdPlayied() + 1);
-    raceEnded = true;
     // A forfeit may come in the middle of the start.
     for (const char* step : {"AfterFeePayShowTyreHeatBar", "DragRaceStartBurnOutTimer", "StartingSequanceDelay"}) {
         CancelInvoke(step);
@@ -142,10 +141,16 @@ void GamePlayManager::EndRace() {
     FunctionUpdate.Remove(this, &GamePlayManager::StartingSequance);
     if (clock) clock->StopTimer();
 
-    Time::SetScale(kSlowMotion);
     pauseScreen->SetActive(false);  // An online race runs on under it.
     winLoosePopObj->SetActive(true);
+    StopDriving(kSlowMotion);
+}
+
+void GamePlayManager::StopDriving(float slowMotionScale) {
+    raceEnded = true;
+    Time::SetScale(slowMotionScale);
     DisableOnScreenButtons();
+    indicatorParent->SetActive(false);  // Or the markers would be in the picture.
     PlayClip("ShutterClick");
     SilenceCars(true);
 }

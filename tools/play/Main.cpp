@@ -20,10 +20,21 @@ struct Outside {
 };
 
 bool RunLines(Session& session, std::span<const Line> lines) {
-    for (const Line& line : lines) {
+    std::size_t retryFrom = 0;
+    int triesLeft = 0;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const Line& line = lines[at];
         try {
             Words words(line.words);
-            RunCommand(session, words);
+            if (words.Skip("retry")) {
+                retryFrom = at;
+                triesLeft = words.Int();
+            } else if (!words.Skip("goal")) {
+                RunCommand(session, words);
+            } else if (!ReadCondition(words)()) {
+                if (--triesLeft <= 0) throw std::runtime_error("no try reached it");
+                at = retryFrom;
+            }
         } catch (const std::exception& error) {
             fmt::print(stderr, "On screen: {}\n{}: {}\n    failed: {}\n", session.Tree(), line.place, line.text, error.what());
             return false;

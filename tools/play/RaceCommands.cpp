@@ -195,12 +195,15 @@ void DriveOneStep(Session& session) {
     session.Frame();
 }
 
+const Command coast("coast", [](Session& session, Words&) { Hold(session, kThrottle, false); });
+
 // drive SECONDS, or drive until CONDITION [SECONDS]. The throttle stays down afterwards, unless the race is over.
 const Command drive("drive", [](Session& session, Words& words) {
     const Condition::Test arrived = words.Skip("until") ? ReadCondition(words) : nullptr;
     const float end = Time::RealNow() + (arrived ? words.NumberOr(60) : words.Number());
     while (!(arrived && arrived()) && Time::RealNow() < end) DriveOneStep(session);
     if (arrived && !arrived()) throw std::runtime_error("it did not come to that");
+    if (Race().isLineSwitchable) Hold(session, kBrake, false);
     if (Race().raceEnded) Hold(session, kThrottle, false);
 });
 

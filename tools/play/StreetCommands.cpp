@@ -1,17 +1,17 @@
-// What scripts need to know of the police, deliveries and ranked races.
+// What scripts need to know of the police and of impounded cars.
 #include "StateCommands.h"
 #include "race/GamePlayManager.h"
 
 namespace zv::play {
 namespace {
 
-// radio N: the police radio's state, by its number.
 const Condition radio("radio", [](Words& words) {
-    return [wanted = PoliceRadioState(words.Int())] { return GamePlayManager::states == wanted; };
-});
-
-const Condition cops("cops", [](Words& words) {
-    return [count = words.Int()] { return std::ssize(GamePlayManager::instance->policeCarsList) >= count; };
+    using enum PoliceRadioState;
+    const std::map<std::string, PoliceRadioState> named{{"scanning", Scanning}, {"pursuit", heatlevel1}, {"arresting", Arrested},
+        {"busted", busted}, {"cooldown", cooldown}, {"escaped", escaped}};
+    const std::string word = words.Text();
+    if (!named.contains(word)) throw std::runtime_error("the radio has no '" + word + "'");
+    return [wanted = named.at(word)] { return GamePlayManager::states == wanted; };
 });
 
 const Condition impounded("impounded", [](Words& words) {

@@ -126,7 +126,7 @@ void GamePlayManager::UpdateDelivery() {
 }
 
 void GamePlayManager::ShowMilesLeft(float miles) {
-    distanceText->SetText(fmt::format(fmt::runtime(Locale::Text("delivery.remaining")), miles));
+    distanceText->SetText(Locale::Format("delivery.remaining", miles));
 }
 
 void GamePlayManager::ApplyDamage(float damageValue) {

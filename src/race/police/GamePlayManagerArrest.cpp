@@ -62,14 +62,10 @@ void GamePlayManager::BustedPopupCalled() {
     if (!BustedCalled) return;
     GameData& game = *GameData::gameData;
     ImpoundCar();
-    raceEnded = true;
     playerCar->controller->handBrake = true;
 
-    Time::SetScale(kSlowMotion);
+    StopDriving(kSlowMotion);
     BustedPopobj->SetActive(true);
-    DisableOnScreenButtons();
-    PlayClip("ShutterClick");
-    SilenceCars(true);
     PlayBG("loosing");
     bustedCameraPic->SetSprite(snapShotCamera->TakePicture());
     SetBlur(true);

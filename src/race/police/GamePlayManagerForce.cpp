@@ -13,7 +13,6 @@ namespace {
 constexpr float kNearestSpawn = 200, kFurthestSpawn = 300;  // World units ahead.
 constexpr float kOffsetJitter = 0.6f, kThresholdJitter = 0.8f;
 constexpr int kFewestHits = 6, kMostHits = 8;
-constexpr float kFullHealth = 100;
 
 constexpr float kSecondsToSecondCop = 3, kSecondsToEscalate = 10;
 constexpr float kShortestInterval = 2, kLongestInterval = 3;  // Between the cops of one batch.
@@ -35,7 +34,7 @@ CarRecord GamePlayManager::PoliceSpanner(int tierToSpawn) {
     cop->isPolice = cop->isInfront = true;
     cop->tac = Random::Below(2) == 0 ? track.front() : track.back();
     cop->car = GetPoliceCarByTier(tierToSpawn);
-    cop->car->engineHealth = kFullHealth;
+    cop->car->engineHealth = Car::kFullHealth;
     cop->spawnedLevel = tierToSpawn;
     cop->behaviorOffsetJitter = Random::Range(-kOffsetJitter, kOffsetJitter);
     cop->behaviorThresholdJitter = Random::Range(-kThresholdJitter, kThresholdJitter);
