@@ -1,6 +1,7 @@
 // What the scene file may name on the garage.
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -78,6 +79,7 @@ void GarageReadouts::BindReadouts(Binder& bind) {
     bind.Field("CarNameObject", CarNameObject);
     bind.Field("ImpoundedImg", ImpoundedImg);
     bind.Field("releaseButton", releaseButton);
+    bind.Field("tuningButtons", tuningButtons);
     bind.Field("veltraneLogo", veltraneLogo);
     bind.Field("progressBar", progressBar);
     bind.Field("giftVTPopUP", giftVTPopUP);

@@ -3,6 +3,7 @@
 #include "core/state/GameData.h"
 #include "engine/locale/Locale.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "garage/CarStatusBars.h"
@@ -36,6 +37,7 @@ void Garage::ShowCondition() {
     const Car& shown = *selectedCarObj;
     ImpoundedImg->SetActive(shown.isImpounded);
     releaseButton->SetActive(shown.isImpounded);
+    for (const Ref<Button>& button : tuningButtons) button->SetInteractable(!tuningDisabled);
     engineHealthText->SetText(std::to_string(TruncToInt(shown.engineHealth)));
     progressBar->SetActive(shown.carBuildingInProgress);
     if (shown.carBuildingInProgress) progressBar->SetAsLastSibling();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "garage/Garage.h"
+#include "garage/shop/PartDisplay.h"
 
 namespace zv {
 namespace {
@@ -22,17 +23,8 @@ constexpr std::array kPerformanceKinds{CarParts::Intake,     CarParts::Brake,   
 constexpr Color kNotOwnedTint{1, 1, 1, 0.2f};
 constexpr int kNoPartIndex = -1;
 
-Image& PictureOf(const Node& button) {
+Image& FaceOf(const Node& button) {
     return *button.Child(0).Get<Image>();
-}
-
-SpritePtr IconOf(CarParts kind) {
-    return GameData::gameData->collection.carCustmizaionSpritePicks.Get(kind).Load();
-}
-
-SpritePtr SpriteOf(const CustPart& part) {
-    const SpritePtr own = part.Sprite();
-    return own ? own : IconOf(part.part);
 }
 
 bool Holds(const Collection::CarData& record, const PartPtr& part) {
@@ -58,7 +50,7 @@ void Garage::FillCustamizables(bool visual) {
 void Garage::PlaceCustBtn(CarParts kind) {
     Node& button = customizablesButton->Instantiate(customizablesTrans.Get());
     button.name = ToString(kind);
-    PictureOf(button).SetSprite(IconOf(kind));
+    FaceOf(button).SetSprite(PartDisplay::KindPicture(kind));
     button.Get<Button>()->Clicked.Add(this, [this, kind] { FillParts(kind); });
 }
 
@@ -71,20 +63,20 @@ void Garage::FillParts(CarParts kind) {
     }
     if (kind == CarParts::FuelSystem) return;  // Only the shop sells these.
     for (const PartPtr& part : selectedCarData->GetAllOfType(kind)) {
-        PlacePartBtn(SpriteOf(*part), part->partnum, Holds(*selectedCarPartOwnData, part), part);
+        PlacePartBtn(PartDisplay::PictureOf(*part), part->partnum, Holds(*selectedCarPartOwnData, part), part);
     }
 }
 
 void Garage::PlacePartBtn(SpritePtr sprite, int index, bool owned, const PartPtr& part) {
     Node& button = partsButton->Instantiate(partsTrans.Get());
     button.name = fmt::format("Part{}", index);
-    PictureOf(button).SetSprite(std::move(sprite));
+    FaceOf(button).SetSprite(std::move(sprite));
     if (owned) {
         button.Get<Button>()->Clicked.Add(this, [this, index] { ChangePart(index); });
     } else {
         button.Get<Button>()->Clicked.Add(this, [this, part] { ShowDiscription(part); });
         button.Get<Image>()->SetColor(kNotOwnedTint);
-        PictureOf(button).SetColor(kNotOwnedTint);
+        FaceOf(button).SetColor(kNotOwnedTint);
     }
 }
 
@@ -102,10 +94,10 @@ void Garage::ChangePart(int index) {
 void Garage::ShowDiscription(const PartPtr& part) {
     selectedNonPurchaisedPeace = part;
     ObjectDiscription->SetActive(true);
-    partName->SetText(part->partname);
+    partName->SetText(PartDisplay::ProductName(*part));
     partPrice->SetText(std::to_string(part->Price()));
-    partDesctiption->SetText(part->description);
-    partImage->SetSprite(SpriteOf(*part));
+    partDesctiption->SetText(PartDisplay::Description(*part));
+    partImage->SetSprite(PartDisplay::PictureOf(*part));
 }
 
 void Garage::BuyCarPart() {

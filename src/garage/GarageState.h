@@ -12,6 +12,7 @@
 namespace zv {
 
 class Animator;
+class Button;
 class CarManagement;
 class Image;
 class Label;
@@ -72,6 +73,7 @@ struct GarageReadouts {
 
     std::array<NamePlate, 2> namePlates;
     Ref<Node> CarNameObject, ImpoundedImg, releaseButton, veltraneLogo, progressBar;
+    std::vector<Ref<Button>> tuningButtons;  // Dimmed for an impounded car.
     std::array<Ref<Node>, 3> giftVTPopUP;  // By blueprint.
 
     Ref<Label> engineHealthText, engineRepairCost;

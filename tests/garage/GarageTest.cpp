@@ -34,7 +34,7 @@ TEST_F(GarageTest, TheArrowsSelectCarsButOnlyShowAnImpoundedOne) {
 
     Tap("NextCar");
     Tap("NextCar");
-    Tap("Tuning");
+    garage.OpenWebPage();
     EXPECT_THAT(Toasts(), ElementsAre("Cannot select this car. Car is impounded."));
     EXPECT_EQ(garage.currentState, View::MainPos);
     EXPECT_EQ(Data().selectedCar, 1);

@@ -1,14 +1,44 @@
-// The condition of the selected car, for scripts about repairs and fines.
+// The selected car's condition and equipment, and whether tuning has made it quicker.
 #include "StateCommands.h"
+#include "race/GamePlayManager.h"
+#include "race/start/Counter.h"
 
 namespace zv::play {
 namespace {
+
+const Car& Selected() {
+    return *GameData::gameData->SelectedCar();
+}
 
 const Given health("health", [](GameData& game, Words& words) { game.SelectedCar()->engineHealth = words.Number(); });
 
 const Given impounded("impounded", [](GameData& game, Words& words) {
     game.SelectedCar()->isImpounded = true;
-    game.SelectedCar()->policeFine = int(words.Number());
+    game.SelectedCar()->policeFine = words.Int();
+});
+
+// fitted KIND NUMBER
+const Condition fitted("fitted", [](Words& words) {
+    const auto kind = ReadEnum<CarParts>(words, kCarPartsCount);
+    return [kind, number = words.Int()] { return Selected().Slot(kind) && Selected().Slot(kind)->partnum == number; };
+});
+
+const Condition repainted("repainted", [](Words&) {
+    return [] {
+        return Selected().body->color != GameData::gameData->stockCarCondition.Get(Selected().type)->body->color;
+    };
+});
+
+const Condition finalDrive("final-drive", [](Words& words) {
+    return [wanted = words.Number()] { return Selected().finalDriveValue == wanted; };
+});
+
+float notedTime = 0;  // Seconds on the race clock; it outlives a restart.
+
+const Command noteTime("note-time", [](Session&, Words&) { notedTime = GamePlayManager::instance->clock->time; });
+
+const Condition quickerBy("quicker-by", [](Words& words) {
+    return [seconds = words.Number()] { return GamePlayManager::instance->clock->time <= notedTime - seconds; };
 });
 
 }  // namespace

@@ -97,6 +97,16 @@ std::string ProductName(const CustPart& part) {
     return Locale::Format("shop.product", Translated(Trim(line)), Translated(part.parttype));
 }
 
+// Parts share their sentences, so each is translated by itself.
+std::string Description(const CustPart& part) {
+    std::string text;
+    for (const std::string& sentence : Split(part.description, ".")) {
+        const std::string key = "part." + sentence;
+        text += (Locale::Has(key) ? Locale::Text(key) : sentence + ".") + " ";
+    }
+    return std::string(Trim(text));
+}
+
 std::optional<int> Stage(const CustPart& part) {
     if (part.part == CarParts::Nos) return part.partnum + 1;  // No car comes with it, so the first is an upgrade.
     if (Car::IsPerformance(part.part) && part.partnum != 0) return part.partnum;

@@ -19,6 +19,7 @@ std::string_view KindName(CarParts kind, bool electric);
 std::string_view OwnedHeading(CarParts kind);  // Empty for a kind that the page of owned parts leaves out.
 std::string Translated(std::string_view name);
 std::string ProductName(const CustPart& part);  // In the player's language, apart from trade names.
+std::string Description(const CustPart& part);
 
 std::optional<int> Stage(const CustPart& part);  // Nothing for stock and body parts.
 std::string WeightText(float weight);
