@@ -5,6 +5,7 @@
 #include "cars/CarManagement.h"
 #include "engine/storage/Preferences.h"
 #include "garage/EngineRepairManager.h"
+#include "garage/dealership/DealerShip.h"
 
 namespace zv {
 namespace {
@@ -66,6 +67,11 @@ TEST_F(GarageTest, OtherScenesChooseTheCarOnTheStand) {
     EXPECT_EQ(Open().selectedCarObj->type, CarModel::Polo);
     EXPECT_EQ(Data().selectedCar, 2);
     EXPECT_FALSE(Data().goToGarage);
+
+    DealerShip::openCarStorage = true;
+    EXPECT_EQ(Open().currentState, View::CarStorage);
+    EXPECT_TRUE(UiProbe::ShowsText("Lot 1"));
+    EXPECT_FALSE(DealerShip::openCarStorage);
 }
 
 TEST_F(GarageTest, TheTourAndTheGiftAreShownOnce) {

@@ -1,7 +1,7 @@
 // The selected car's condition and equipment, and whether tuning has made it quicker.
 #include "StateCommands.h"
-#include "race/GamePlayManager.h"
-#include "race/start/Counter.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 
 namespace zv::play {
 namespace {
@@ -33,12 +33,17 @@ const Condition finalDrive("final-drive", [](Words& words) {
     return [wanted = words.Number()] { return Selected().finalDriveValue == wanted; };
 });
 
-float notedTime = 0;  // Seconds on the race clock; it outlives a restart.
+// The seconds that the result pop-up shows for the player.
+float ResultTime() {
+    return std::stof(Scenes::Root().Require("MyTime").Get<Label>()->VisibleText());
+}
 
-const Command noteTime("note-time", [](Session&, Words&) { notedTime = GamePlayManager::instance->clock->time; });
+float notedTime = 0;  // It outlives a restart.
+
+const Command noteTime("note-time", [](Session&, Words&) { notedTime = ResultTime(); });
 
 const Condition quickerBy("quicker-by", [](Words& words) {
-    return [seconds = words.Number()] { return GamePlayManager::instance->clock->time <= notedTime - seconds; };
+    return [seconds = words.Number()] { return ResultTime() <= notedTime - seconds; };
 });
 
 }  // namespace
