@@ -1,6 +1,7 @@
 // The selected car's condition and equipment, and whether tuning has made it quicker.
 #include "StateCommands.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 
 namespace zv::play {
@@ -38,12 +39,12 @@ float ResultTime() {
     return std::stof(Scenes::Root().Require("MyTime").Get<Label>()->VisibleText());
 }
 
-float notedTime = 0;  // It outlives a restart.
+constexpr char kNotedTime[] = "PlayNotedTime";  // A preference, so that it outlives a restart.
 
-const Command noteTime("note-time", [](Session&, Words&) { notedTime = ResultTime(); });
+const Command noteTime("note-time", [](Session&, Words&) { Preferences::SetFloat(kNotedTime, ResultTime()); });
 
 const Condition quickerBy("quicker-by", [](Words& words) {
-    return [seconds = words.Number()] { return ResultTime() <= notedTime - seconds; };
+    return [seconds = words.Number()] { return ResultTime() <= Preferences::GetFloat(kNotedTime) - seconds; };
 });
 
 }  // namespace
