@@ -19,8 +19,13 @@ using enum PoliceRadioState;
 TEST(PoliceRules, LaysZonesAlongTheRoad) {
     using enum PoliceRules::Zone;
     constexpr auto kScan = PoliceRules::Zone::Scanning;
-    for (const auto& [miles, zone] : {std::pair{0.85f, Clear}, {0.95f, kScan}, {1.2f, Heat}, {1.65f, Heat},
-                                      {1.75f, Clear}, {2.75f, kScan}, {3.0f, Heat}}) {
+    for (const auto& [miles, zone] : {std::pair{0.85f, Clear},
+                                      {0.95f, kScan},
+                                      {1.2f, Heat},
+                                      {1.65f, Heat},
+                                      {1.75f, Clear},
+                                      {2.75f, kScan},
+                                      {3.0f, Heat}}) {
         EXPECT_EQ(PoliceRules::ZoneAt(miles), zone) << miles;
     }
 }
@@ -147,9 +152,24 @@ TEST_F(Police, ACopWhoWasPassedComesAlongsideAtAnySpeed) {
         Cruise();
         StartPursuit();
         const auto lead = [] { return Race().playerCar->X() - Cop().X(); };
-        ASSERT_TRUE(DriveUntil(kFast, [] { return Cop().chasingLocked; }, 5));
-        EXPECT_TRUE(DriveUntil(kmph, [&] { return lead() < 3; }, 15)) << kmph;
+        ASSERT_TRUE(DriveUntil(
+            kFast, [] { return Cop().chasingLocked; }, 5));
+        EXPECT_TRUE(DriveUntil(
+            kmph, [&] { return lead() < 3; }, 15))
+            << kmph;
     }
+}
+
+TEST_F(Police, LeavingTheZoneBeforeTheAttackEndsThePursuit) {
+    Cruise();
+    StartPursuit();
+    Race().attackMode = false;  // As if the player had slowed down at once.
+    MoveTo(Race().playerCar, Race().startingPos.x + 1.75f * kMile);
+    Race().Heatzone = false;
+    ASSERT_TRUE(DriveTo(60, cooldown, 1));
+    EXPECT_FALSE(DriveTo(60, idle, 29));
+    EXPECT_TRUE(DriveTo(60, idle, 2));
+    EXPECT_EQ(Coins(), 5000);
 }
 
 TEST_F(Police, FailedEscapesRaiseTheStakesAndTheTierButAnotherChanceAlwaysComes) {
