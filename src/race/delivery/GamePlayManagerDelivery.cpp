@@ -1,6 +1,7 @@
 // A delivery, from its deposit to its result.
 #include "cars/CarController.h"
 #include "cars/CarFactory.h"
+#include "cars/DrivingRules.h"
 #include "core/AudioManager.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
@@ -16,7 +17,6 @@
 #include "race/results/WinLoosePop.h"
 #include "race/start/Counter.h"
 #include "race/start/RacingFee.h"
-#include "cars/DrivingRules.h"
 
 namespace zv {
 namespace {
@@ -94,7 +94,6 @@ void GamePlayManager::ShowDeliveryDisplays() {
     DamageOnly->SetActive(HasFragileLoad());
     CutOffImage->SetActive(RaceKind::IsDelivery(TimeAttackType::ParcelDelivery));
     ShowMessage(game.timeAttackType);
-    racingFee->AfterPay.Add(this, [this] { messageBubble->SetActive(true); });
 }
 
 void GamePlayManager::ShowMessage(TimeAttackType mode) {
@@ -113,6 +112,7 @@ void GamePlayManager::ShowMessage(TimeAttackType mode) {
 void GamePlayManager::StartDelivery() {
     drivenDistance = 0;
     clock->StartTimer();
+    messageBubble->SetActive(true);  // Not sooner: the coach may speak during the count.
 }
 
 void GamePlayManager::UpdateDelivery() {
