@@ -339,6 +339,7 @@ private:
     void BindLesson(Binder& bind);
     void AddDashboardButtons();
     void LookForCarAhead();
+    void BeginLessonWithCurtain();
     static void StopLesson();
 };
 

@@ -49,11 +49,15 @@ void GamePlayManager::SetDragRaceTutorial() {
 
 void GamePlayManager::SetTougeRaceTutorial() {
     Tutorial::instance->TougeRaceStates();
-    SetGearShiftTutorial();
+    BeginLessonWithCurtain();
+}
+
+void GamePlayManager::SetGearShiftTutorial() {
+    BeginLessonWithCurtain();
 }
 
 // Plays whichever list has been built.
-void GamePlayManager::SetGearShiftTutorial() {
+void GamePlayManager::BeginLessonWithCurtain() {
     tutorialOn = true;
     Tutorial::instance->SetSceneButtons(allButtons);
     Tutorial::instance->PlayWhenCurtainOpens();

@@ -12,8 +12,6 @@
 namespace zv {
 namespace {
 
-constexpr int kStartingCoins = 5000, kStartingDiamonds = 3000;
-
 bool InFirstScene() {
     return Scenes::ActiveIndex() == 0;
 }
@@ -31,8 +29,8 @@ const char* QuitEventOf(const RaceSelection& race) {
 }
 
 void ResetProgress(GamePlayProgress& progress) {
-    progress.SetCoins(kStartingCoins);
-    progress.SetDiamonds(kStartingDiamonds);
+    progress.SetCoins(GameData::kStartingCoins);
+    progress.SetDiamonds(GameData::kStartingDiamonds);
     progress.currentXP = 0;
     progress.xp = progress.statPoints = progress.xpLevel = progress.coinLevel = 0;
     progress.playerWins = progress.playerLosses = progress.onlineScore = 0;

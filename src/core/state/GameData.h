@@ -46,6 +46,7 @@ public:
 
     static inline Ref<GameData> gameData;
     static inline Event<> UpdateAllLayers;  // The race scenery rebuilds for the selected map.
+    static constexpr int kStartingCoins = 5000, kStartingDiamonds = 3000;
     static constexpr const auto& rankRanges = kRankRanges;
     static constexpr std::array carBluePrintsList{CarModel::VT_Polo, CarModel::VT_Civic, CarModel::VT_R35};
 
@@ -126,7 +127,7 @@ private:
         std::shared_ptr<void> holds = std::make_shared<int>();
         std::string cachedAccount;  // Whose copy `cachedCloudData` is.
         std::string progressOwner;  // The account that this game was played under, if any.
-        int uploads = 0;  // Begun so far.
+        int uploads = 0;            // Begun so far.
     };
 
     void Awake() override;

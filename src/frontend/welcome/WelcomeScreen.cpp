@@ -71,6 +71,7 @@ void WelcomeScreen::Start() {
     GameData& game = *GameData::gameData;
     if (std::exchange(game.redirectGuestToLogin, false)) {
         startText->GetNode().SetActive(false);
+        welcomeScreenAnimator->SetTrigger("Boxup");
         return OpenLoginStep();
     }
     playTutPopUp->SetActive(false);

@@ -101,6 +101,8 @@ void WelcomeScreen::ContinueGame() {
     } else if (game.gameInitialSettings.dragRaceTutorialPlayed) {
         BackFromDragRaceTut();
     } else {
+        // The first race is offered again, so a fee paid for it comes back.
+        game.progress.SetCoins(game.cointemp = std::max(game.progress.Coins(), GameData::kStartingCoins));
         Greet("welcome.back");
     }
 }
