@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kPoliceLaneChangeCooldown = 1.5f;
 constexpr float kNitrousRefillDelay = 3;
+constexpr float kPullAwayRate = 10, kRoadSpeedRate = 20;  // How quickly the road speed follows the engine.
 constexpr float kFirstShiftMargin = 1000;  // Rpm below the limit.
 constexpr Vec2 kSquealKmph{20, 200};       // From silent to loudest.
 
@@ -127,7 +128,7 @@ void CarController::Update() {
     const bool outdoors = !IsInGarage();
 
     if (car->electricVehicle) UpdateElectricMotor();
-    speedLerpingSpeed = !brake && currentGear == 1 ? 10 : 20;
+    speedLerpingSpeed = !brake && currentGear == 1 ? kPullAwayRate : kRoadSpeedRate;
     if (currentGear != currentGearTemp) MatchEngineToGear();
     launchControlTemp = false;
 

@@ -73,8 +73,12 @@ public:
     // The player's controls.
     void Acclerate(const InputContext& context);
     void Brake(const InputContext& context);
+    void Clutch(const InputContext&) {}  // Every gearbox works its own.
     void ShiftUp(const InputContext& context);
     void ShiftDown(const InputContext& context);
+    void ShiftButtonUP(const InputContext&) { Vibrate(); }
+    void ChangeLineUp(const InputContext&) { Steer(-1); }
+    void ChangeLineDown(const InputContext&) { Steer(1); }
     void Noses(const InputContext& context);
     void Horn(const InputContext& context);
     bool CheckInsideSwipeRgion(float x, float y) const;
@@ -164,6 +168,7 @@ private:
     void ShiftUpDelay();
     void ShiftUpDelayAuto();
     void ShiftDownDelay();
+    void ShiftDownDelayAuto() { ShiftDownDelay(); }
     void GradeShift();
     void ConfirmShift(const Ref<Animator>& button);
     void UpdateTyreMeter();
@@ -212,6 +217,7 @@ private:
     void UnbindInputs();
     void Steer(int step);
     void TouchInputstart(int slot);
+    void TouchInputend(int slot) { swipes[slot].active = false; }
     void TouchInput();
     void PlayBlowOffSound();
     void Vibrate();

@@ -16,9 +16,14 @@ constexpr float kWornHealth = 70;  // Below it the engine stutters; opponents an
 constexpr float kSmokingHealth = 20, kBillowingHealth = 10;
 constexpr float kSmokeSeconds = 3.8f, kBillowSeconds = 4.8f;
 constexpr float kPoliceSmokeDrift = -50;  // Units a second, near top speed.
+constexpr Vec2 kPoliceSmokeSpeeds{0.05f, 0.8f};  // The shares of top speed over which that drift builds up.
 constexpr float kBackfireRevs = 0.98f;    // Of the limit.
 constexpr float kOverheatEscalation = 1.2f;
 constexpr float kWarningSeconds = 2, kWarningTimeScale = 0.3f, kSlowMotionSeconds = 3;
+
+// From a sound engine to a wrecked one.
+constexpr Vec2 kStutterChance{0.05f, 0.7f}, kStutterDip{0.1f, 0.3f};
+constexpr Vec2 kStutterEvery{10, 1.2f}, kStutterSeconds{0.2f, 0.5f};
 
 }  // namespace
 
@@ -35,17 +40,19 @@ void CarController::UpdateEngineCondition() {
 void CarController::HandleEngineStutter() {
     if (car->engineHealth >= kWornHealth || isEngineStuttering || Time::Now() <= nextStutterTime) return;
     const float damage = Clamp01(1 - car->engineHealth / 100);
-    if (Random::Value() < Lerp(0.05f, 0.7f, damage * damage)) StartTask(EngineStutter());
-    nextStutterTime = Time::Now() + Lerp(10, 1.2f, std::pow(damage, 1.5f));
+    if (Random::Value() < Lerp(kStutterChance.x, kStutterChance.y, damage * damage)) StartTask(EngineStutter());
+    nextStutterTime = Time::Now() + Lerp(kStutterEvery.x, kStutterEvery.y, damage * std::sqrt(damage));
 }
 
-// Tasks run after the frame's engine step, so the dip wins for as long as it lasts.
+// Tasks run after the frame's engine step, so the dip wins for as long as it lasts. A change of gear ends it: the old
+// revs in a taller gear would be a burst of speed.
 Task CarController::EngineStutter() {
     isEngineStuttering = true;
     const float damage = 1 - car->engineHealth / 100;
-    const float seconds = Lerp(0.2f, 0.5f, damage);
-    const float start = engineRPM, bottom = start * (1 - Lerp(0.1f, 0.3f, damage));
-    for (float elapsed = 0; elapsed < seconds;) {
+    const float seconds = Lerp(kStutterSeconds.x, kStutterSeconds.y, damage);
+    const float start = engineRPM, bottom = start * (1 - Lerp(kStutterDip.x, kStutterDip.y, damage));
+    const int gear = currentGear;
+    for (float elapsed = 0; elapsed < seconds && currentGear == gear;) {
         elapsed += Time::Delta();
         engineRPM = Lerp(start, bottom, std::sin(elapsed / seconds * kPi));
         co_await NextFrame();
@@ -63,7 +70,8 @@ void CarController::HandleEngineSmoke() {
 
 void CarController::UpdatePoliceSmokeBySpeed() {
     if (!isPolice || !smokeDust) return;
-    smokeDust->velocity.x = kPoliceSmokeDrift * InverseLerp(0.05f * car->topspeed, 0.8f * car->topspeed, carSpeedInKmph);
+    const Vec2 driftKmph = kPoliceSmokeSpeeds * car->topspeed;
+    smokeDust->velocity.x = kPoliceSmokeDrift * InverseLerp(driftKmph.x, driftKmph.y, carSpeedInKmph);
 }
 
 void CarController::UpdateEngineTemperatureDamage() {

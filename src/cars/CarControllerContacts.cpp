@@ -19,11 +19,22 @@ constexpr float kSameLane = 0.01f;  // World units of height.
 constexpr float kWorstEngineHit = 120, kHardestShove = 50, kWorstCargoHit = 100;
 constexpr float kStrongestShake = 600, kStrongestPoliceShake = 220, kLongestJolt = 300;
 
+// From the softest contact to the hardest.
 constexpr Vec2 kEngineDamage{0.2f, 1};
+constexpr Vec2 kRearShare{0.9f, 0.5f}, kSideShare{0.9f, 0.7f}, kWheelShare{0.95f, 0.7f};  // Of the speed, left.
+constexpr Vec2 kPushBack{0.05f, 0.4f};  // World units.
+constexpr Vec2 kJoltSeconds{0.18f, 1.2f}, kJoltSize{0.18f, 2};
+
+constexpr float kJoltPerSpeed = 0.012f;
+constexpr float kPoliceShakeGain = 1.5f, kPoliceShakeCurve = 0.9f, kNewShakeShare = 0.7f;
 constexpr float kRearEndKick = 1.2f;
 constexpr float kSideSwipeShare = 0.97f;
 constexpr float kCargoSideDamage = 0.25f, kCargoHeadOnDamage = 0.75f;
 constexpr float kPileUpReach = 60;  // Police cars this near slow down with the player.
+
+float Between(Vec2 ends, float share) {
+    return Lerp(ends.x, ends.y, share);
+}
 
 void Shake(Animator& camera, float strength) {
     camera.SetFloat("shakeStrength", strength);
@@ -44,7 +55,7 @@ void CarController::OnTriggerEnter(Collider& collider) {
     const float speedDifference = std::abs(vehicleSpeed - other->vehicleSpeed);
 
     if (isActivePlayer && offset.x > 0 && Time::Now() - lastCollisionTime >= collisionCooldown) {
-        const float damage = Lerp(kEngineDamage.x, kEngineDamage.y, speedDifference / kWorstEngineHit);
+        const float damage = Between(kEngineDamage, speedDifference / kWorstEngineHit);
         car->engineHealth = Clamp(car->engineHealth - damage, 0, 100);
         lastCollisionTime = Time::Now();
     }
@@ -64,16 +75,16 @@ void CarController::OnTriggerEnter(Collider& collider) {
 
 void CarController::Shove(CarController& other, Vec2 offset, float speedDifference) {
     const float force = Clamp01(speedDifference / kHardestShove);
-    const float wheelShare = Lerp(0.95f, 0.7f, force);
+    const float wheelShare = Between(kWheelShare, force);
     if (std::abs(offset.y) > kSameLane) {
-        if (!other.isPolice) other.ScaleSpeeds(Lerp(0.9f, 0.7f, force), wheelShare);
+        if (!other.isPolice) other.ScaleSpeeds(Between(kSideShare, force), wheelShare);
     } else if (offset.x > 0) {
         if (accelerationPressed) accelerator = false;
         other.engineRPM *= kRearEndKick;
         other.wheelRpm *= kRearEndKick;
     } else if (offset.x < 0 && !other.isPolice) {
-        other.ScaleSpeeds(Lerp(0.9f, 0.5f, force), wheelShare);
-        other.GetNode().Translate({-Lerp(0.05f, 0.4f, force), 0, 0});
+        other.ScaleSpeeds(Between(kRearShare, force), wheelShare);
+        other.GetNode().Translate({-Between(kPushBack, force), 0, 0});
     }
 }
 
@@ -112,10 +123,10 @@ void CarController::HitPolice(bool fromBehind, float speedDifference) {
 void CarController::ApplyCollisionCameraShake(float speedDifference) {
     if (requarements && requarements->cameraAnimator) {
         Animator& camera = *requarements->cameraAnimator;
-        const float strength = Clamp01(1.5f * std::pow(Clamp01(speedDifference / kStrongestPoliceShake), 0.9f));
-        Shake(camera, Lerp(camera.GetFloat("shakeStrength"), strength, 0.7f));
+        const float force = std::pow(Clamp01(speedDifference / kStrongestPoliceShake), kPoliceShakeCurve);
+        Shake(camera, Lerp(camera.GetFloat("shakeStrength"), Clamp01(kPoliceShakeGain * force), kNewShakeShare));
     }
-    RaceLink::JoltCamera(Clamp(speedDifference * 0.012f, 0.18f, 2), Lerp(0.18f, 1.2f, speedDifference / kLongestJolt));
+    RaceLink::JoltCamera(Clamp(speedDifference * kJoltPerSpeed, kJoltSize.x, kJoltSize.y), Between(kJoltSeconds, speedDifference / kLongestJolt));
 }
 
 }  // namespace zv

@@ -43,6 +43,8 @@ void CarController::SetDefinedSpeedLimit(float kmph) {
         const float bonus = DrivingRules::Boosted(car->speed);
         for (currentGear = 0; !IsInLastGear() && CurrentGear().speed * bonus <= kmph;) ++currentGear;
         engineRPM = MaxRpm();
+        // In any other gear a shift follows and sets it; a car that was in neutral would never move.
+        if (IsInLastGear()) gearTopSpeed = CurrentGear().speed;
     }
     currentGearTemp = currentGear;
     definedSpeedLimit = kmph;
@@ -76,7 +78,8 @@ void CarController::Automated() {
     LineChangeing();
 }
 
-// An off-line opponent is ready at once; the online one hesitates, warms its tyres and reacts late, like a person.
+// An off-line opponent is ready at once; the online one hesitates and warms its tyres, like a person. Its late reaction
+// holds only if the race starts straight from the burnout.
 void CarController::WaitAtTheLine() {
     currentGear = 1;
     brake = true;

@@ -15,6 +15,7 @@ namespace {
 constexpr float kFullTorque = 1000;         // More has no effect.
 constexpr float kFullRiseRate = 10000;      // Rpm a second, at full torque.
 constexpr float kBrakeRatePerForce = 1000;  // Rpm a second.
+constexpr float kWeakestOpponent = 0.9f;  // The share of its power left at no health.
 constexpr float kSettledRpm = 1000.0005f;
 constexpr float kLaunchCut = 0.7f, kElectricLaunchCut = 0.3f;  // The share of the revs left on letting go.
 
@@ -42,7 +43,7 @@ void CarController::MatchEngineToGear() {
 void CarController::Engine() {
     if (!engineOn) return;
     performanceMultiplier = isActivePlayer        ? PlayerPerformance(car->engineHealth)
-                            : isenemy || isPolice ? Lerp(0.9f, 1, car->engineHealth / 100)
+                            : isenemy || isPolice ? Lerp(kWeakestOpponent, 1, car->engineHealth / 100)
                                                   : 1;
     if (!brake) return accelerator ? Accelerate() : Coast();
     if (IsRevvingDownOnTheLine()) {

@@ -57,7 +57,7 @@ void CarController::ShiftUp(const InputContext&) {
 
 void CarController::ShiftDown() {
     BeginShift();
-    ShiftDownDelay();
+    ShiftDownDelayAuto();
 }
 
 void CarController::ShiftDown(const InputContext&) {

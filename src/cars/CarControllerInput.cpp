@@ -25,25 +25,32 @@ void CarController::SetInputs() {
     for (int slot = kFirstFinger; slot < std::ssize(swipes); ++slot) {
         InputAction& contact = inputActions->Touch().TouchContact(slot);
         contact.started.Add(this, [this, slot] { TouchInputstart(slot); });
-        contact.canceled.Add(this, [this, slot] { swipes[slot].active = false; });
+        contact.canceled.Add(this, [this, slot] { TouchInputend(slot); });
     }
     SwipingButton.Add(this, &CarController::TouchInput);
 
     if (!requarements->input) return;
-    const auto on = [this](std::string_view name, auto pressed, auto released) {
-        InputAction& action = (*requarements->input)[name];
-        action.started.Add(this, pressed);
-        action.canceled.Add(this, released);
+    struct Binding {
+        using Handler = void (CarController::*)(const InputContext&);
+        std::string_view action;
+        Handler pressed, released = nullptr;
     };
-    const auto nothing = [] {};
-    on("Accelerate", &CarController::Acclerate, &CarController::Acclerate);
-    on("Brake", &CarController::Brake, &CarController::Brake);
-    on("NOS", &CarController::Noses, &CarController::Noses);
-    on("Horn", &CarController::Horn, &CarController::Horn);
-    on("ShiftUp", [this](const InputContext& press) { ShiftUp(press); }, &CarController::Vibrate);
-    on("ShiftDown", [this](const InputContext& press) { ShiftDown(press); }, &CarController::Vibrate);
-    on("MoveUp", [this] { Steer(-1); }, nothing);
-    on("MoveDown", [this] { Steer(1); }, nothing);
+    static constexpr Binding kBindings[]{
+        {"Accelerate", &CarController::Acclerate, &CarController::Acclerate},
+        {"Clutch", &CarController::Clutch, &CarController::Clutch},
+        {"Brake", &CarController::Brake, &CarController::Brake},
+        {"ShiftUp", &CarController::ShiftUp, &CarController::ShiftButtonUP},
+        {"ShiftDown", &CarController::ShiftDown, &CarController::ShiftButtonUP},
+        {"MoveDown", &CarController::ChangeLineDown},
+        {"MoveUp", &CarController::ChangeLineUp},
+        {"NOS", &CarController::Noses, &CarController::Noses},
+        {"Horn", &CarController::Horn, &CarController::Horn},
+    };
+    for (const Binding& binding : kBindings) {
+        InputAction& action = (*requarements->input)[binding.action];
+        action.started.Add(this, binding.pressed);
+        if (binding.released) action.canceled.Add(this, binding.released);
+    }
 }
 
 void CarController::UnbindInputs() {

@@ -20,6 +20,7 @@ constexpr float kLookAhead = 50, kLookAlongLane = 60;
 constexpr float kPoliceLookAhead = 40, kPoliceLookAlongLane = 50, kPoliceFollowingGap = 8;
 constexpr float kOwnLane = -1, kEmptyLane = -2;  // In `moveFreeSpaces`.
 constexpr float kBlockedRetryShare = 0.4f;
+constexpr float kFollowRate = 2, kBackOffRate = 3, kBackOffShare = 0.9f;  // Behind another police car.
 
 Physics::Hit Scan(float x, float y, float reach) {
     return Physics::Raycast({x, y}, {1, 0}, reach);
@@ -30,8 +31,8 @@ Node* CarOf(const Physics::Hit& hit) {
 }
 
 float PoliceMoveInterval(const RaceLink::Pursuit& pursuit) {
-    if (pursuit.level >= pursuit.maxLevel || pursuit.level > 1) return 1.2f;
-    return pursuit.level == 0 ? 1.8f : 1.6f;
+    constexpr std::array kByLevel{1.8f, 1.6f, 1.2f};  // Seconds.
+    return pursuit.level >= pursuit.maxLevel ? kByLevel.back() : kByLevel[ClampInt(pursuit.level, 0, kByLevel.size() - 1)];
 }
 
 }  // namespace
@@ -123,8 +124,8 @@ bool CarController::BoxPlayerIn() {
 
     if (ahead && ahead->isPolice && hit.distance <= kPoliceFollowingGap) {
         accelerator = false;
-        vehicleSpeed = Lerp(vehicleSpeed, ahead->vehicleSpeed, 2 * Time::Delta());
-        if (!ahead->accelerator) vehicleSpeed = Lerp(vehicleSpeed, 0.9f * ahead->vehicleSpeed, 3 * Time::Delta());
+        vehicleSpeed = Lerp(vehicleSpeed, ahead->vehicleSpeed, kFollowRate * Time::Delta());
+        if (!ahead->accelerator) vehicleSpeed = Lerp(vehicleSpeed, kBackOffShare * ahead->vehicleSpeed, kBackOffRate * Time::Delta());
         return true;
     }
 

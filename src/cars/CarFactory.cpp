@@ -65,7 +65,16 @@ CarPtr CarFactory::GetCarForDelivery(bool clone) {
         Log::Warn("GameData or stockCarCondition is missing!");
         return nullptr;
     }
-    return GetCarByType(Random::Pick(DeliveryCarsAt(GameData::gameData->progress.onlineScore)), clone);
+    const CarModel type = Random::Pick(DeliveryCarsAt(GameData::gameData->progress.onlineScore));
+    const auto& stock = GameData::gameData->stockCarCondition;
+    if (!stock.Contains(type)) {
+        Log::Warn("No car found in stockCarCondition for type {0}!", ToString(type));
+    } else if (!stock.Get(type)) {
+        Log::Warn("Chosen car for type {0} is null!", ToString(type));
+    } else {
+        return GetCarByType(type, clone);
+    }
+    return nullptr;
 }
 
 CarPtr CarFactory::GetMySelectedCar() {

@@ -85,6 +85,8 @@ void CarManagement::Bind(Binder& bind) {
     bind.Field("carSoundManager", carSoundManager);
     bind.Field("carBody", carBody);
     bind.Field("shadowNames", shadowNames);
+    bind.Field("solidHeights", solidHeights);
+    bind.Field("longestSolid", longestSolid);
     bind.Field("isActivePlayer", isActivePlayer);
     bind.Field("nosAnimator", nosAnimator);
     bind.Optional("eBoosterAnimator", eBoosterAnimator);
@@ -102,6 +104,7 @@ void CarManagement::SetInitialData() {
     carParts.clear();
     carParticles.clear();
     GetPartData(GetNode());
+    GetSortingLayers();
     brakeApplied = false;
 }
 
@@ -131,9 +134,14 @@ void CarManagement::GetPartData(Node& layerNode) {
             if (known->kind == CarParts::Rims) layer.SetRimLightValue();
         }
     }
-    if (const Ref<ParticleSystem> particles = layerNode.Get<ParticleSystem>()) carParticles.emplace(layerNode.name, particles);
     for (Node* child : layerNode.Children()) {
         if (child->ActiveSelf()) GetPartData(*child);
+    }
+}
+
+void CarManagement::GetSortingLayers() {
+    for (const Ref<ParticleSystem>& particles : GetNode().GetAllInChildren<ParticleSystem>()) {
+        carParticles.emplace(particles->GetNode().name, particles);
     }
 }
 
@@ -146,7 +154,7 @@ float CarManagement::InitialLight(CarParts kind) {
 
 void CarManagement::CreateCar() {
     EnsureLayers();
-    ChangeTransform(CarLayout::Of(car->type));
+    CreateTransform(car->type);
     CombineParts();
     FitCollider();
     BindDecal();
@@ -156,8 +164,19 @@ void CarManagement::CreateCar() {
     BuildSirenLight();
 }
 
-void CarManagement::ChangeTransform(const CarLayout& layout) {
+void CarManagement::ShowParked(CarPtr parked) {
+    car = std::move(parked);
+    CreateCar();
+    carSoundManager->stopSound = true;
+}
+
+void CarManagement::CreateTransform(CarModel model) {
+    const CarLayout& layout = CarLayout::Of(model);
     GetNode().SetLocalScale({layout.scale, layout.scale.y});
+    ChangeTransform(layout);
+}
+
+void CarManagement::ChangeTransform(const CarLayout& layout) {
     for (const CarLayout::Marker& marker : layout.markers) {
         const auto found = carParts.find(marker.name);
         if (found == carParts.end()) continue;
@@ -212,13 +231,17 @@ void CarManagement::CombineParts() {
     Layer("ShadowLayer").SetPart(car->body->BackShadow());
 }
 
-// A van is longer than a hatchback, so contacts and the finish go by the model's own bumpers.
+// A van is longer than a hatchback, so contacts and the finish go by the model's own bumpers. The height stays the same
+// at whatever scale the car is drawn: the lane scans must meet it, and the next lane must not.
 void CarManagement::FitCollider() {
     constexpr float kSolidShare = 0.92f;  // Of the body's picture, which has margins.
     const CarPartsReqrs& body = Layer("BodyLayer");
-    if (Collider* collider = GetNode().Peek<Collider>()) {
-        collider->size.x = kSolidShare * body.spriteRenderer->LocalBounds().width * body.trans->LocalScale().x;
-    }
+    Collider& collider = *GetNode().Get<Collider>();
+    fittedScale = GetNode().LocalScale();
+    const Vec2 scale = glm::abs(fittedScale);
+    const float length = kSolidShare * body.spriteRenderer->LocalBounds().width * body.trans->LocalScale().x;
+    collider.size = {std::min(length, longestSolid / scale.x), (solidHeights.y - solidHeights.x) / scale.y};
+    collider.offset.y = (solidHeights.x + solidHeights.y) / 2 / scale.y;
 }
 
 void CarManagement::BuildSirenLight() {

@@ -44,13 +44,15 @@ public:
         bool overlayShadered = false;
     };
 
-    static inline Event<const std::string&, bool> winAnnouncement;  // A car's name, and whether it is the player's.
+    using WinDelegate = Event<const std::string&, bool>;  // A car's name, and whether it is the player's.
+    static inline WinDelegate winAnnouncement;
 
     void Bind(Binder& bind) override;
 
     // Building. `CreateCar` sets this node's scale, so scale a parent to show the car larger.
     void SetInitialData();
     void CreateCar();
+    void ShowParked(std::shared_ptr<Car> parked);  // Builds that car with its engine off; `CreateCar` starts it.
     CarPartsReqrs& Layer(const std::string& nodeName);  // Throws when there is none.
     Ref<Node> SirenLightInstance() const { return sirenLightInstance; }
 
@@ -105,7 +107,9 @@ private:
     // CarManagement.cpp: layers and layout.
     void EnsureLayers();
     void GetPartData(Node& layerNode);
+    void GetSortingLayers();
     static float InitialLight(CarParts kind);
+    void CreateTransform(CarModel model);
     void ChangeTransform(const CarLayout& layout);
     void FitLargerWheels();
     void CombineParts();
@@ -128,6 +132,11 @@ private:
     std::weak_ptr<Car> decalOwner;  // The car whose decal the materials hold.
     TaskHandle decalFade;
     bool isVisible = false;
+
+    // The collider, in world units: its bottom and top above the road, and its greatest length.
+    Vec2 solidHeights{0};
+    float longestSolid = 0;
+    Vec2 fittedScale{0};  // The scale that it was last fitted to.
 
     Ref<Animator> nosAnimator, eBoosterAnimator, flameThrowerAnimator;
 

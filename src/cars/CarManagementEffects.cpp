@@ -29,6 +29,7 @@ void CarManagement::Awake() {
 
 void CarManagement::Update() {
     if (brakeApplied) controller->brake = true;
+    if (controller->Enabled() && Vec2(GetNode().LocalScale()) != fittedScale) FitCollider();
 }
 
 void CarManagement::OnTriggerEnter(Collider& other) {

@@ -5,6 +5,7 @@
 #include "cars/CarManagement.h"
 #include "core/AudioManager.h"
 #include "core/model/Car.h"
+#include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/EngineSound.h"
@@ -75,9 +76,9 @@ void CarSoundManager::SetupFor(CarPtr shownCar, bool playersCar) {
 
 bool CarSoundManager::IsHeardHere() const {
     const std::string& scene = Scenes::ActiveName();
-    if (!isPlayer && !IsDragRace() && scene == "SingePlayer") return false;
+    if (!isPlayer && !IsDragRace() && scene == SceneNames::kRace) return false;
     if (IsIn(GameScene::DelearShip)) return false;
-    return !(car->electricVehicle && (scene == "Menu" || scene == "Garage"));
+    return !(car->electricVehicle && (scene == SceneNames::kMenu || scene == SceneNames::kGarage));
 }
 
 void CarSoundManager::RemoveSounds() {
@@ -141,7 +142,8 @@ float CarSoundManager::EngineVolume() const {
 }
 
 void CarSoundManager::Update() {
-    if (!soundon || !engineSound || (!isPlayer && !IsDragRace())) return;
+    SwitchEffects();  // A police car has a siren, though it has no engine sound.
+    if (!soundon || !engineSound) return;
     StopSound();
     if (!carController || !carController->Enabled() || !carController->car) return;
     const CarController& driven = *carController;
@@ -167,7 +169,9 @@ void CarSoundManager::FeedEngine(const Driving& driving) {
     engineSound->roadSpeed = Clamp01(driving.kmph / CarStatusBars::topSpeedPossible) * EngineSound::kFullRoadSpeed;
     pitchTemp = car->pitch;
     aggresivenessTemp = car->aggressiveness;
+}
 
+void CarSoundManager::SwitchEffects() {
     if (std::exchange(stopSoundtemp, stopSound) == stopSound) return;
     for (const Ref<Node>& sound : carSounds) {
         if (sound) sound->SetActive(!stopSound);

@@ -44,9 +44,8 @@ public:
     bool FlameThrowerSound();  // False when there is none, or the last one has only just begun.
     void Horn(bool pressed);
 
-    // Police.
-    void AttachSiren(
-        const PrefabPtr& siren);  // Makes it one of `carSounds` and the `sirenSource`, looping and playing.
+    // Police. An attached siren is one of `carSounds` and the `sirenSource`, looping and playing.
+    void AttachSiren(const PrefabPtr& siren);
     void PlaySiren();
     void StopSiren();
     void UpdateSiren(float copX, float playerX);
@@ -73,6 +72,7 @@ private:
     Ref<AudioSource> CreateSource(const PrefabPtr& prefab);
     float EngineVolume() const;
     void StopSound();
+    void SwitchEffects();
     Task RepeatSiren();
 
     // Tuning.

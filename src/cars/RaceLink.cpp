@@ -105,7 +105,8 @@ void AdvanceShiftTutorial() {
     constexpr int kShiftStep = 1;
     bool& played = GameData::gameData->gameInitialSettings.gearShiftTutorialPlayed;
     // Other lessons have a step of that number too.
-    if (played || !GameData::gameData->isGearShiftTut || Tutorial::instance->currentState != kShiftStep) return;
+    if (played || !GameData::gameData->isGearShiftTut) return;
+    if (!Tutorial::instance || Tutorial::instance->currentState != kShiftStep) return;
     Tutorial::instance->Next();
     played = true;
 }

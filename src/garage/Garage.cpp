@@ -2,7 +2,6 @@
 
 #include "cars/CarFactory.h"
 #include "cars/CarManagement.h"
-#include "cars/CarSoundManager.h"
 #include "core/AudioManager.h"
 #include "core/state/GameData.h"
 #include "engine/input/Input.h"
@@ -173,16 +172,12 @@ void Garage::Customize(Node& position) {
 Node& Garage::BuildCarInPos(Node& parent, CarPtr shown) const {
     Node& view = car->Instantiate(&parent);
     view.SetLocalPosition(Vec3(0));
-    view.Get<CarSoundManager>()->stopSound = true;
-    CarManagement& management = *view.Get<CarManagement>();
-    management.car = std::move(shown);
-    management.CreateCar();
+    view.Get<CarManagement>()->ShowParked(std::move(shown));
     return view;
 }
 
 void Garage::ShowOnStand(CarPtr shown) {
-    garrageCarManagement->car = std::move(shown);
-    garrageCarManagement->CreateCar();
+    garrageCarManagement->ShowParked(std::move(shown));
 }
 
 void Garage::DestroyChildrenInParent(Node& parent) {

@@ -72,7 +72,7 @@ void Garage::RevertToStockParts() {
     }
     SaveCar();
     Initialize();
-    garrageCarManagement->CreateCar();  // An open shop goes on showing its preview.
+    ShowOnStand(garrageCarManagement->car);  // An open shop goes on showing its preview.
     webpage->SetSelected();
 }
 

@@ -1,4 +1,6 @@
 // The car in the real race scene, driven by the keys.
+#include <set>
+
 #include "cars/CarController.h"
 #include "cars/CarManagement.h"
 #include "cars/CarSoundManager.h"
@@ -10,7 +12,6 @@
 #include "engine/time/Time.h"
 #include "missions/MissionEvents.h"
 #include "race/Map.h"
-
 #include "support/RaceTest.h"
 
 namespace zv {
@@ -172,6 +173,71 @@ TEST_F(CarInRace, FlatOutWithoutCoolingWarnsOnceThenSmokes) {
     EXPECT_FALSE(RunUntil(warned, 40));
     EXPECT_LT(car->engineHealth, 20);
     EXPECT_GT(Player().smokeDust->ParticleCount(), 0);
+}
+
+TEST_F(CarInRace, ABeginnerMeetsVariedOpponentsAndKeepsTheColourOfTheirRims) {
+    std::set<CarModel> models;
+    std::set<float> reds;
+    for (int race = 0; race < 8; ++race) {
+        Data().progress.xp = race / 2;
+        Open();
+        EXPECT_NEAR(Race().perfPointsValue, 330, 70);
+        models.insert(Race().enemyplayerCar->car->type);
+        reds.insert(Race().enemyplayerCar->car->body->color.r);
+    }
+    EXPECT_GT(models.size(), 2);
+    EXPECT_EQ(reds.size(), 8);
+
+    FitToPlayer(CarParts::Rims, 5);
+    const PartPtr rims = Data().SelectedCar()->Slot(CarParts::Rims);
+    rims->color = Color::blue;
+    OpenStreet(StreetPlayType::Cruise);
+    Run(30);
+    EXPECT_EQ(Player().manager->Layer("BackRim").Paint().GetColor("_Color"), Color::blue);
+    EXPECT_EQ(rims->color, Color::blue);
+}
+
+TEST_F(CarInRace, AWornEngineStuttersButNeverIntoTheNextGear) {
+    OpenEmptyStreet();
+    ShiftUp();
+    Hold("w");
+    const auto stutters = [] { return Player().isEngineStuttering; };
+    Player().car->engineHealth = 70;
+    EXPECT_FALSE(RunUntil(stutters, 30));
+
+    Player().car->engineHealth = 20;
+    ASSERT_TRUE(RunUntil(stutters, 60));
+    Run(0.2f);
+    EXPECT_NEAR(Player().engineRPM, 7000 * 0.74f, 100);
+    Run(0.3f);
+    EXPECT_NEAR(Player().engineRPM, 7000, 150);
+
+    ASSERT_TRUE(RunUntil(stutters, 60));
+    const float kmph = Player().carSpeedInKmph;
+    ShiftUp();
+    Run(0.3f);
+    EXPECT_EQ(Player().currentGear, 2);
+    EXPECT_LT(Player().carSpeedInKmph, kmph + 3);
+}
+
+TEST_F(CarInRace, OneOnlineOpponentInTenGivesUpWhenFarBehind) {
+    Data().isMultiplayer = true;
+    Open();
+    ASSERT_TRUE(RunUntil([] { return Shows("Continue"); }, 11));
+    Race().OnlineRaceStart();
+    RunToStage(RaceStages::Race);
+    const auto endsWith = [this](int valueQuit, float lead) {
+        Race().enemyplayerCar->controller->valueQuit = valueQuit;
+        MoveTo(Race().playerCar, Race().enemyplayerCar->X() + lead);
+        return RunUntil([] { return Race().raceEnded; }, 0.3f);
+    };
+    Race().opponentFalseStarted = false;  // That would be the reason given instead.
+    Run(1);
+    EXPECT_FALSE(endsWith(89, 150));
+    EXPECT_FALSE(endsWith(90, 90));
+    EXPECT_TRUE(endsWith(90, 150));
+    EXPECT_TRUE(Race().raceWin);
+    EXPECT_TRUE(RunUntil([] { return Shows("Opponent Poor Network Connection!!!"); }));
 }
 
 class CarAndPolice : public CarInRace {

@@ -72,7 +72,7 @@ TEST_F(CarSoundManagerTest, StopSoundFadesTheEngineAndALayoutReplacesEverySound)
     CarSoundManager& sounds = SoundsOf(true);
     sounds.Horn(true);
     sounds.stopSound = true;
-    sounds.FeedEngine({});
+    Frames();
     EXPECT_FALSE(sounds.hornSound[0]->IsPlaying());
     Run(0.5f);
     EXPECT_NEAR(sounds.engineSound->masterVolume, 0.36f, 0.02f);

@@ -186,6 +186,64 @@ TEST_F(Drivetrain, TrafficSettlesAtItsSpeedLimit) {
     EXPECT_NEAR(traffic.carSpeedInKmph, 90, 6);
 }
 
+TEST_F(Drivetrain, TrafficThatNeedsNoShiftStillLeavesNeutral) {
+    CarController& traffic = road.Place(Stock(CarModel::Taycan), {});
+    traffic.currentGear = 0;
+    traffic.SetUp();
+    traffic.SetDefinedSpeedLimit(90);
+    Run(20);
+    EXPECT_NEAR(traffic.carSpeedInKmph, 90, 6);
+}
+
+TEST_F(Drivetrain, AThrottlePulseRepeatsUntilItIsStopped) {
+    CarController& cop = road.Place(Stock(), {.isPolice = true});
+    cop.chasingOverride = true;
+    cop.StartHumanThrottle(1, 1);
+    cop.StartHumanThrottle(0.3f, 9);  // Replaces the first; no rest is longer than 1.5 s.
+    for (const auto& [seconds, pressed] : {std::pair{0.2f, true}, {0.2f, false}, {1.3f, false}, {0.3f, true}}) {
+        Run(seconds);
+        EXPECT_EQ(cop.accelerator, pressed) << Time::Now();
+    }
+    cop.StopHumanThrottle();
+    EXPECT_FALSE(RunUntil([&] { return cop.accelerator; }, 4));
+}
+
+TEST_F(Drivetrain, ReversingIsACrawlInFirstGearWhateverThePedals) {
+    CarController& car = PlayerWithNitrous();
+    Roll(car, 4, 140);
+    Hold("w");
+    Hold("tab");
+    car.moveDir = {-1, 0, 0};
+    Run(1);
+    const float x = car.GetNode().Position().x;
+    Run(3);
+    EXPECT_LT(car.carSpeedInKmph, 8);
+    EXPECT_NEAR(car.engineRPM, 1000, 100);
+    EXPECT_LT(car.GetNode().Position().x, x - 1);
+    EXPECT_EQ(car.currentGear, 1);
+    EXPECT_FALSE(car.accelerator || car.nos);
+}
+
+TEST_F(Drivetrain, ARivalAsFastAsThePlayerLetsGoOfItsNitrousOnceUnderWay) {
+    Build(R"(<camera size="7.2"/>)");
+    struct Case {
+        bool rival;
+        float x, topSpeed;
+        bool asksForNitrous;
+    };
+    for (const Case& c : {Case{true, 50, 200, false}, {true, 0, 200, true}, {true, 50, 199, true}, {false, 50, 200, true}}) {
+        Data().isrival = c.rival;
+        const CarPtr car = Stock();
+        Fit(*car, CarParts::Nos, 1);
+        car->gearSet.ScaleTo(c.topSpeed);
+        CarController& opponent = road.Place(car, {.isenemy = true}, 0, c.x);
+        Frames(2);
+        EXPECT_EQ(opponent.nos, c.asksForNitrous) << c.rival << " " << c.x << " " << c.topSpeed;
+        EXPECT_FALSE(opponent.revHitOnNos) << "only an online opponent burns it";
+        opponent.GetNode().DestroyNow();
+    }
+}
+
 TEST_F(Drivetrain, OnTheDynoItRevsAndShiftsWithoutARaceAndStaysPut) {
     CarController& car = Player();
     car.requarements = nullptr;

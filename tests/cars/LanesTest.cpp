@@ -1,4 +1,5 @@
 // Changing lanes by key and by swipe, overtaking, and cars touching.
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "support/DrivingTest.h"
 
@@ -97,6 +98,21 @@ TEST_F(Lanes, TrafficOvertakesThroughTheEmptyLane) {
     Run(2);
     EXPECT_EQ(quick.currentLine, 2);
     EXPECT_EQ(Height(quick), -2 * ProvingGround::kLaneWidth);
+}
+
+TEST_F(Lanes, CarsOfAnySizeAreSeenAheadAndClearTheNextLane) {
+    for (const float size : {0.5f, 1.5f}) {
+        CarController &quick = Traffic(1, 0, 140), &slow = Traffic(1, 45, 100), &beside = Traffic(0, 0, 140);
+        for (CarController* car : {&quick, &slow, &beside}) {
+            car->GetNode().SetLocalScale(car->GetNode().LocalScale() * size);
+        }
+        quick.nextLaneChangeTime = Time::Now() + 0.3f;
+        Run(0.2f);
+        EXPECT_GT(quick.carSpeedInKmph, 135) << "a contact would have slowed it, at size " << size;
+        Run(1);
+        EXPECT_EQ(quick.currentLine, 2) << size;
+        for (CarController* car : {&quick, &slow, &beside}) car->GetNode().DestroyNow();
+    }
 }
 
 using Controls = Lanes;

@@ -1,58 +1,16 @@
-#include <complex>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/EngineSound.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
+#include "support/Hearing.h"
 
 namespace zv {
 namespace {
 
-using Sound = RuntimeOptions::Sound;
-
-struct Heard {
-    static float Level(const std::vector<float>& signal) {
-        double power = 0;
-        for (const float sample : signal) power += sample * sample;
-        return float(std::sqrt(power / double(signal.size())));
-    }
-    float Level() const { return std::hypot(Level(left), Level(right)); }
-
-    // The amplitude of one frequency, against the level of the whole.
-    float Tone(double hertz) const {
-        std::complex<double> sum;
-        for (size_t i = 0; i < left.size(); ++i) {
-            sum += double(left[i]) * std::polar(1.0, kTurn * hertz * double(i) / kSampleRate);
-        }
-        return float(std::abs(sum) / double(left.size())) / Level(left);
-    }
-
-    std::vector<float> left, right;
-};
-
-class AudioTest : public EngineTest {
+class AudioTest : public Hearing<EngineTest> {
 protected:
-    void Use(Sound sound) {
-        RuntimeOptions options = runtime->Options();
-        options.sound = sound;
-        runtime.reset();
-        runtime = std::make_unique<Runtime>(options);
-    }
-
-    // Runs frames and, with a loopback device, mixes their sound.
-    Heard Listen(float seconds) {
-        Heard heard;
-        std::vector<float> block(2 * kSampleRate / 60);
-        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
-            Frames();
-            if (runtime->Options().sound == Sound::Loopback) AudioSystem::Current().Render(block);
-            for (size_t i = 0; i < block.size(); ++i) (i % 2 ? heard.right : heard.left).push_back(block[i]);
-        }
-        return heard;
-    }
-
     Heard ListenSettled() {
         Listen(0.3f);
         return Listen(0.5f);

@@ -22,8 +22,10 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RestartEngine() {
+    RuntimeOptions options{.dataFolder = dataFolder, .version = GameVersion()};
+    if (runtime) options.sound = runtime->Options().sound;
     runtime.reset();
-    runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = dataFolder, .version = GameVersion()});
+    runtime = std::make_unique<Runtime>(options);
 }
 
 void EngineTest::Frames(int count) {

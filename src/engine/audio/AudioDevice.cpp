@@ -35,8 +35,7 @@ ALCdevice* OpenQuietly() {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     // The music is mixed for two speakers already; head-related filtering would only colour it.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    auto opened = Open(OpenQuietly(), attributes);
+    auto opened = Open(OpenQuietly(), {ALC_HRTF_SOFT, ALC_FALSE});
     if (!opened) return nullptr;
     opened->feeder = std::jthread([self = opened.get()](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
@@ -48,14 +47,15 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate, 0};
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    return Open(alcLoopbackOpenDeviceSOFT(nullptr),
+                {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate});
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, const int* attributes) {
+std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, std::vector<int> attributes) {
+    // A crash on top of an engine and the music goes beyond full scale, and float output is not limited by default.
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     Handle handle(device, alcCloseDevice);
-    ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
+    ALCcontext* context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (!context) return nullptr;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(handle), context));
 }

@@ -32,7 +32,7 @@ private:
     friend class AudioChannel;
     using Handle = std::unique_ptr<ALCdevice, char (*)(ALCdevice*)>;
 
-    static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const int* attributes);
+    static std::unique_ptr<AudioDevice> Open(ALCdevice* device, std::vector<int> attributes);
     AudioDevice(Handle device, ALCcontext* context);
 
     unsigned BufferOf(const AudioClip& clip);

@@ -5,7 +5,6 @@
 
 #include "cars/CarController.h"
 #include "cars/CarManagement.h"
-#include "cars/CarSoundManager.h"
 #include "core/AudioManager.h"
 #include "core/shell/GamePlayLog.h"
 #include "core/shell/LoadingAndUnloading.h"
@@ -114,9 +113,8 @@ void MainMenu::BuildCarInPos() {
 
     CarManagement& view = *carStensil->Get<CarManagement>();
     controller = carStensil->Get<CarController>();
-    view.car = controller->car = car;
-    view.CreateCar();
-    view.carSoundManager->stopSound = true;
+    controller->car = car;
+    view.ShowParked(car);
     view.ChangeSortingLayer(kShowroomLayer);
 }
 

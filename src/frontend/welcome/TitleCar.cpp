@@ -23,8 +23,7 @@ void TitleCar::Start() {
         if (kind != CarParts::Rims && kit < std::ssize(designs)) car->AddPart(designs[kit]->Clone());
     }
     car->ChangeAllColour(paint);
-    view->car = car;
-    view->CreateCar();
+    view->ShowParked(car);
 }
 
 }  // namespace zv

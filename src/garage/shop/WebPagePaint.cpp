@@ -64,8 +64,8 @@ void WebPage::SelectWarpColour() {
 }
 
 void WebPage::ShowPreview(CarPtr preview) {
-    CarView().car = garageSkpt->selectedCarTemp = std::move(preview);
-    CarView().CreateCar();
+    garageSkpt->selectedCarTemp = preview;
+    CarView().ShowParked(std::move(preview));
 }
 
 void WebPage::FillColourpartsNames() {
