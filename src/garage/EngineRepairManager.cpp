@@ -4,6 +4,7 @@
 
 #include "core/Extension.h"
 #include "core/shell/Persistent.h"
+#include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
@@ -102,7 +103,9 @@ Task EngineRepairManager::RunTimers() {
     }
 }
 
+// The title screen may load a save again and never writes one, so a repair that ended there would be lost.
 void EngineRepairManager::ResumeAllRepairs() {
+    if (Scenes::ActiveName() == SceneNames::kWelcome) return;
     for (int slot = 0; slot < GameData::kGarageSlots; ++slot) Advance(slot);
 }
 

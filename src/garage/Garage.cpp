@@ -3,10 +3,10 @@
 #include "cars/CarFactory.h"
 #include "cars/CarManagement.h"
 #include "core/AudioManager.h"
+#include "core/shell/Notices.h"
 #include "core/state/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
-#include "garage/GarageNotices.h"
 #include "garage/dealership/DealerShip.h"
 #include "race/PayoutStates.h"
 
@@ -152,7 +152,7 @@ void Garage::CarChangeButtons(int value) {
     if (const CarPtr next = CarIn(target)) {
         carIngarage = target;
         Initialize();
-        if (next->isImpounded) return GarageNotices::Warn("garage.cannot-select");
+        if (next->isImpounded) return Notices::Warn("garage.cannot-select");
         game.selectedCar = target;
     }
     game.SaveData();

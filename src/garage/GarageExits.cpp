@@ -1,4 +1,5 @@
 // The ways out of the garage, and the repairs and fines that stand in them.
+#include "core/shell/Notices.h"
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "engine/animation/Animator.h"
@@ -6,7 +7,7 @@
 #include "frontend/tutorial/Tutorial.h"
 #include "garage/EngineRepairManager.h"
 #include "garage/Garage.h"
-#include "garage/GarageNotices.h"
+#include "online/ads/AdDialogBox.h"
 #include "race/PayoutStates.h"
 #include "race/police/PayoutPanelController.h"
 
@@ -26,7 +27,7 @@ int Stake() {
 void Garage::CheckEngineHealthUpgrade() {
     if (selectedCarObj->engineHealth >= Car::kFullHealth) return;
     // The pop-up repairs the selected car, which an impounded one on the stand need not be.
-    if (carIngarage != GameData::gameData->selectedCar) return GarageNotices::Warn("garage.impounded");
+    if (carIngarage != GameData::gameData->selectedCar) return Notices::Warn("garage.impounded");
     EngineRepairManager::instance->OpenEngineRepairPopup();
 }
 
@@ -43,11 +44,7 @@ void Garage::FixEngineHealth() {
 }
 
 void Garage::ShowFine(int slot) {
-    PayoutStates::impoundedCarIndex = slot;
-    const Ref<PayoutPanelController> panel = PayoutPanelController::FindIn(*payOutPanel);
-    if (!panel) return;
-    panel->AddFine(GameData::gameData->garageSpaces.at(slot)->policeFine);
-    panel->OpenPanel();
+    PayoutPanelController::DemandFine(*payOutPanel, slot);
 }
 
 void Garage::ClosePayout() {
@@ -77,11 +74,11 @@ bool Garage::MayRace() {
     const GameData& game = *GameData::gameData;
     const Car& selected = *game.SelectedCar();
     if (selected.isImpounded && !selected.carBuildingInProgress) {
-        GarageNotices::Warn("garage.impounded");
+        Notices::Warn("garage.impounded");
         ShowFine(game.selectedCar);
         return false;
     }
-    return GarageNotices::RequireIdle(selected);
+    return Notices::RequireIdle(selected);
 }
 
 void Garage::RaceButton() {
@@ -94,19 +91,19 @@ void Garage::RaceButton() {
 
 void Garage::MatchMaking() {
     if (selectedCarObj->isImpounded) return Impounded();
-    if (!MayRace() || !GarageNotices::RequireNetwork()) return;
+    if (!MayRace() || !Notices::RequireNetwork()) return;
     GameData& game = *GameData::gameData;
     if (Stake() <= game.progress.Coins()) {
         game.isMultiplayer = true;
         LoadScene(SceneNames::kRace);
     } else {
         noCoinAdAnimator->SetBool("open", true);
-        GarageNotices::Warn("garage-lobby.too-few-coins");
+        Notices::Warn("garage-lobby.too-few-coins");
     }
 }
 
 void Garage::NoCoinWatchAdRace() {
-    GarageNotices::WatchAd(*noCoinAdAnimator, AdDialogBox::AdRewards::GarageNoCoinWatchAd);
+    if (!AdDialogBox::adDialogBox->TryRewardedAd(AdDialogBox::AdRewards::GarageNoCoinWatchAd)) CloseNoCoinWatchAd();
 }
 
 void Garage::CloseNoCoinWatchAd() {

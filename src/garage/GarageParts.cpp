@@ -1,11 +1,11 @@
 // Trying, buying, fitting and removing the shown car's parts.
 #include "cars/CarManagement.h"
 #include "core/AudioManager.h"
+#include "core/shell/Notices.h"
 #include "core/state/GameData.h"
 #include "engine/ui/Slider.h"
 #include "garage/CarStatusBars.h"
 #include "garage/Garage.h"
-#include "garage/GarageNotices.h"
 #include "garage/shop/WebPage.h"
 #include "online/PlayerActivityReader.h"
 
@@ -13,7 +13,6 @@ namespace zv {
 namespace {
 
 constexpr char kFittingClip[] = "partChnageing";
-constexpr float kPriceWarningSeconds = 3;
 constexpr std::array kStockPerformanceKinds{CarParts::Brake,   CarParts::ECU,         CarParts::Engine,
                                             CarParts::Exhaust, CarParts::InterCooler, CarParts::Nos,
                                             CarParts::Pistons, CarParts::Suspension,  CarParts::Turbo};
@@ -38,7 +37,7 @@ bool Garage::Purchase(const PartPtr& part) {
     const CarModel model = game.collection.FindCarType(part);
     if (game.purchased.DoHave(model, part)) return false;
     if (!game.progress.SpendCoins(part->Price())) {
-        GarageNotices::Warn("garage.too-few-coins", kPriceWarningSeconds);
+        Notices::Warn("garage.too-few-coins", Notices::kLongSeconds);
         return false;
     }
     game.purchased.AddCarPart(model, part);

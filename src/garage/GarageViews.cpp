@@ -1,10 +1,10 @@
 // How the garage moves between the workshop, the shop, the parking lots and the dyno.
 #include "core/shell/LoadingAndUnloading.h"
+#include "core/shell/Notices.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "garage/Garage.h"
-#include "garage/GarageNotices.h"
 #include "garage/shop/WebPage.h"
 
 namespace zv {
@@ -58,7 +58,7 @@ void Garage::DealershipOpenCarStorage() {
 }
 
 void Garage::OpenDynoPage() {
-    if (!GarageNotices::RequireIdle(*GameData::gameData->SelectedCar())) return;
+    if (!Notices::RequireIdle(*GameData::gameData->SelectedCar())) return;
     SwitchBehindCurtain({garagePanelOverlay, garagePanelWorld}, {dynoPanelOvelay, dynoPanelWorld});
     MoveCamera(GarrageStates::Dyno, "dynoPage");
 }
@@ -75,7 +75,7 @@ void Garage::Back() {
     switch (currentState) {
         case GarrageStates::MainPos: {
             const CarPtr selected = GameData::gameData->SelectedCar();
-            if (!selected || GarageNotices::RequireIdle(*selected)) BackToMenu();
+            if (!selected || Notices::RequireIdle(*selected)) BackToMenu();
             break;
         }
         case GarrageStates::WebPage:

@@ -4,8 +4,8 @@
 
 #include "cars/CarFactory.h"
 #include "cars/CarManagement.h"
-#include "core/shell/GamePlayLog.h"
 #include "core/shell/LoadingAndUnloading.h"
+#include "core/shell/Notices.h"
 #include "core/state/GameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/locale/Locale.h"
@@ -14,7 +14,7 @@
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/TextInput.h"
 #include "garage/Garage.h"
-#include "garage/GarageNotices.h"
+#include "online/ads/AdDialogBox.h"
 
 namespace zv {
 namespace {
@@ -170,7 +170,7 @@ void Parkinglot::ExtraCarSlot() {
     renameMenu->SetActive(false);
     if (CountSlots() == GameData::kGarageSlots) {
         haveSlotText->SetKey("parking.have-all");
-        GamePlayLog::instance->LogError("what", Locale::Text("parking.own-all"));
+        Notices::Show("what", "parking.own-all", Notices::kLongSeconds);
         return;
     }
     haveSlotText->SetText(Locale::Format("parking.owned", CountSlots()));
@@ -190,7 +190,7 @@ void Parkinglot::BuyCarSlot() {
 }
 
 void Parkinglot::NoCoinWatchAd() {
-    GarageNotices::WatchAd(*noCoinAdAnimator, AdDialogBox::AdRewards::ParkingLotNoCoinWatchAd);
+    if (!AdDialogBox::adDialogBox->TryRewardedAd(AdDialogBox::AdRewards::ParkingLotNoCoinWatchAd)) CloseNoCoinWatchAd();
 }
 
 void Parkinglot::CloseNoCoinWatchAd() {

@@ -5,6 +5,7 @@
 #include "core/shell/LoadingAndUnloading.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
+#include "garage/EngineRepairManager.h"
 #include "support/GameTest.h"
 
 namespace zv {
@@ -62,6 +63,25 @@ TEST_F(DealerShipTest, ASalePaysThreeQuartersAndTheSelectionStaysWithItsCar) {
     EXPECT_EQ(DealerShip::numofownedCars(), 3);
     EXPECT_EQ(Data().selectedCar, 2);
     EXPECT_EQ(Data().SelectedCar()->type, CarModel::Viper);
+}
+
+TEST_F(DealerShipTest, ARepairMovesWithItsCarWhenASalePacksTheGarage) {
+    const CarPtr repaired = Scenario::GiveCar(CarModel::Supra);
+    repaired->engineHealth = 50;
+    EngineRepairManager::instance->StartRepair();
+    const CarPtr wreck = Scenario::GiveCar(CarModel::R34);
+    wreck->engineHealth = 10;
+    DealerShip& dealer = Open();
+    GoTo(dealer, 0);
+    dealer.SellBTNClicked();
+    dealer.SellCar();
+    ASSERT_EQ(Data().garageSpaces[0], repaired);
+
+    runtime->AdvanceWallClock(63);
+    Run(0.2f);
+    EXPECT_EQ(repaired->engineHealth, 100);
+    EXPECT_FALSE(repaired->serviceInProgress);
+    EXPECT_EQ(wreck->engineHealth, 10);
 }
 
 TEST_F(DealerShipTest, OnlyAFreeCarOfOnesOwnCanBeSold) {

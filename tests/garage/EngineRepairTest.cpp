@@ -1,6 +1,5 @@
 #include "engine/storage/Preferences.h"
 #include "garage/EngineRepairManager.h"
-#include "garage/dealership/Trade.h"
 #include "support/GarageTest.h"
 
 namespace zv {
@@ -60,20 +59,6 @@ TEST_F(EngineRepairTest, DiamondsCutACoinRepairShortAndAreChargedOnce) {
     EXPECT_TRUE(Repairs().IsRepairing(0));
     Run(0.4f);
     EXPECT_EQ(Parked(0).engineHealth, 100);
-}
-
-TEST_F(EngineRepairTest, ARepairMovesWithItsCarWhenASalePacksTheGarage) {
-    Scenario::GiveCar(CarModel::Supra)->engineHealth = 50;
-    Repairs().StartRepair();
-    Scenario::GiveCar(CarModel::R34)->engineHealth = 10;
-    Trade::RemoveAndPack(Data(), 0);
-    EngineRepairManager::FollowCars();
-    EXPECT_TRUE(Repairs().IsRepairing(0));
-
-    Pass(63);
-    EXPECT_EQ(Parked(0).engineHealth, 100);
-    EXPECT_FALSE(Parked(0).serviceInProgress);
-    EXPECT_EQ(Parked(1).engineHealth, 10);
 }
 
 TEST_F(EngineRepairTest, AClockSetBackOrADamagedRecordNeverTrapsTheCar) {

@@ -6,13 +6,11 @@
 #include "cars/CarController.h"
 #include "cars/CarManagement.h"
 #include "core/AudioManager.h"
-#include "core/shell/GamePlayLog.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
-#include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -25,7 +23,6 @@
 namespace zv {
 namespace {
 
-constexpr float kToastSeconds = 2;
 constexpr char kShowroomLayer[] = "car2";
 
 }  // namespace
@@ -191,10 +188,6 @@ void MainMenu::NextTutorial() {
 
 void MainMenu::SetShown(const Ref<Node>& optional, bool shown) {
     if (optional) optional->SetActive(shown);
-}
-
-void MainMenu::Toast(const std::string& key, const std::string& icon) {
-    GamePlayLog::instance->LogError(icon, Locale::Text(key), kToastSeconds);
 }
 
 }  // namespace zv

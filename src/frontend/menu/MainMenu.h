@@ -90,7 +90,6 @@ private:
     void ShowEngineHealth();
     void SwitchQueuedObjects();
     static void SetShown(const Ref<Node>& optional, bool shown);
-    static void Toast(const std::string& key, const std::string& icon = "warning");
 
     // MainMenuOpening.cpp
     void Start() override;

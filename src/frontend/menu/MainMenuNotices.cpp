@@ -1,6 +1,7 @@
 // The notices that the menu shows when they are due, and their rewards.
 #include <utility>
 
+#include "core/shell/Notices.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
@@ -40,7 +41,7 @@ void MainMenu::AnnounceUpdate() {
 void MainMenu::AnnounceOnlineMode() {
     const bool unlocked = GameData::gameData->progress.xp >= MenuRules::kOnlineLevel;
     lockOnline->SetActive(!unlocked);
-    if (unlocked && !IsOnlineUnlockNotificationShown()) Toast("menu.online-available");
+    if (unlocked && !IsOnlineUnlockNotificationShown()) Notices::Warn("menu.online-available");
     SetOnlineUnlockNotificationShown(unlocked);
 }
 
@@ -65,7 +66,7 @@ void MainMenu::AskForRating() {
 // The reward pop-up clears `levelUpped`, whether it shows these diamonds or those that the race paid.
 void MainMenu::AnnounceLevelUp() {
     GameData& game = *GameData::gameData;
-    if (game.progress.xp == MenuRules::kOnlineLevel) Toast("menu.online-unlocked", "what");
+    if (game.progress.xp == MenuRules::kOnlineLevel) Notices::Show("what", "menu.online-unlocked");
     levelupPopupAnimator->GetNode().SetActive(true);
     if (!std::exchange(RaceOutcome::diamondGiven, false)) {
         game.GiveMoney(0, MenuRules::LevelUpDiamonds(game.progress.xp));

@@ -1,4 +1,5 @@
 // Selecting a race, and the checks of the car and the coins on the way to it.
+#include "core/shell/Notices.h"
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "engine/animation/Animator.h"
@@ -8,7 +9,7 @@
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/MenuRules.h"
 #include "garage/EngineRepairManager.h"
-#include "garage/GarageNotices.h"
+#include "online/ads/AdDialogBox.h"
 
 namespace zv {
 namespace {
@@ -59,7 +60,7 @@ void MainMenu::ApplyMode(int mode) {
 bool MainMenu::CheckCar() {
     const std::optional<MenuRules::Refusal> refusal = MenuRules::WhyCannotRace(*GameData::gameData);
     if (!refusal) return true;
-    Toast(refusal->messageKey);
+    Notices::Warn(refusal->messageKey);
     if (refusal->toGarage) LoadScene(SceneNames::kGarage);
     return false;
 }
@@ -67,7 +68,7 @@ bool MainMenu::CheckCar() {
 void MainMenu::RaceButtonClick() {
     if (!CheckCar()) return;
     if (MenuRules::NeedsRepair(GameData::gameData->SelectedCar()->engineHealth)) {
-        Toast("menu.damaged");
+        Notices::Warn("menu.damaged");
         engineHealthWarningPopUp->SetActive(true);
     }
     raceButton->Click();
@@ -83,7 +84,7 @@ void MainMenu::CheckPriceBeforeRace() {
     haveEnoughMoneyToPlay = isFree || MenuRules::CoversStake(game.progress.Coins(), game.GetWinningCoinAmount());
     if (haveEnoughMoneyToPlay) return LoadScene(SceneNames::kRace);
 
-    Toast("menu.too-few-coins");
+    Notices::Warn("menu.too-few-coins");
     if (!IsInvoking("NoCoinAdAnimator"))
         Invoke("NoCoinAdAnimator", kSecondsBeforeOffer, [this] { NoCoinAdAnimator(); });
 }
@@ -104,11 +105,11 @@ void MainMenu::GoToOnlineLobby() {
 }
 
 void MainMenu::CheckInternetConnectivity() {
-    isconnected = GarageNotices::RequireNetwork();
+    isconnected = Notices::RequireNetwork();
 }
 
 void MainMenu::LockOnlineText() {
-    Toast("menu.online-locked");
+    Notices::Warn("menu.online-locked");
 }
 
 void MainMenu::NoCoinAdAnimator() {
@@ -117,7 +118,7 @@ void MainMenu::NoCoinAdAnimator() {
 }
 
 void MainMenu::NoCoinWatchAd() {
-    GarageNotices::WatchAd(*noCoinAdAnimator, AdDialogBox::AdRewards::MainMenuNoCoinWatchAd);
+    if (!AdDialogBox::adDialogBox->TryRewardedAd(AdDialogBox::AdRewards::MainMenuNoCoinWatchAd)) CloseNoCoinWatchAd();
 }
 
 void MainMenu::CloseNoCoinWatchAd() {

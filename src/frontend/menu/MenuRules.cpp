@@ -22,8 +22,8 @@ std::optional<Refusal> WhyCannotRace(const PlayerGarage& garage) {
 
     const CarPtr car = garage.SelectedCar();
     if (!car) return Refusal{"menu.no-car"};
-    if (car->carBuildingInProgress) return Refusal{"garage.being-built"};
-    if (car->serviceInProgress) return Refusal{"garage.in-service"};
+    if (car->carBuildingInProgress) return Refusal{"notice.being-built"};
+    if (car->serviceInProgress) return Refusal{"notice.in-service"};
     if (car->isImpounded) return Refusal{"menu.car-impounded", true};
     return std::nullopt;
 }

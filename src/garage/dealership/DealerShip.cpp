@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/shell/GamePlayLog.h"
 #include "core/shell/LoadingAndUnloading.h"
+#include "core/shell/Notices.h"
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "engine/animation/Animator.h"
@@ -19,8 +20,8 @@
 namespace zv {
 namespace {
 
-constexpr float kToastSeconds = 2;
-constexpr std::array kTutorialCars{CarModel::Octavia, CarModel::Civic_EK7, CarModel::I20, CarModel::Polo, CarModel::Camaro};
+constexpr std::array kTutorialCars{CarModel::Octavia, CarModel::Civic_EK7, CarModel::I20, CarModel::Polo,
+                                   CarModel::Camaro};
 constexpr std::array kTrackedTouchSlots{0, 2, 3};
 
 }  // namespace
@@ -98,7 +99,7 @@ void DealerShip::ShowMagazineCar() {
         OpenBPPurhcasePopUp();
     } else {
         const std::string text = fmt::format(fmt::runtime(Locale::Text("dealer.no-entry")), game.selectedMagazine);
-        GamePlayLog::instance->LogError("what", text, kToastSeconds);
+        GamePlayLog::instance->LogError("what", text, Notices::kShortSeconds);
     }
     game.goToDealership = false;
 }
@@ -106,16 +107,6 @@ void DealerShip::ShowMagazineCar() {
 void DealerShip::Restock(bool resetIndex) {
     FillSelectedCars();
     SetCars(resetIndex);
-}
-
-void DealerShip::Toast(const std::string& icon, std::string_view textKey) {
-    GamePlayLog::instance->LogError(icon, Locale::Text(textKey), kToastSeconds);
-}
-
-bool DealerShip::RefuseIfBusy(const Car& car) {
-    if (!car.carBuildingInProgress && !car.serviceInProgress) return false;
-    Toast("warning", car.carBuildingInProgress ? "dealer.in-build" : "dealer.in-service");
-    return true;
 }
 
 const CarBlueprintEntry* DealerShip::FindBlueprintEntry(int magazine) {
@@ -127,9 +118,10 @@ const CarBlueprintEntry* DealerShip::FindBlueprintEntry(int magazine) {
 
 void DealerShip::BluePrintPopUp() {
     const int magazine = Trade::FindMagazine(StagedCar()->type, &Trade::Blueprint::placeholder);
-    if (magazine < 0) return Toast("what", "dealer.blueprint-none");
+    if (magazine < 0) return Notices::Show("what", "dealer.blueprint-none");
     const CarBlueprintEntry* entry = FindBlueprintEntry(magazine);
-    Toast("what", entry && entry->blueprintAcquired ? "dealer.blueprint-available" : "dealer.blueprint-missing");
+    Notices::Show("what",
+                  entry && entry->blueprintAcquired ? "dealer.blueprint-available" : "dealer.blueprint-missing");
 }
 
 // Serves the blueprint car as well as its placeholder.
@@ -137,8 +129,8 @@ void DealerShip::OpenBlueprintMagazine() {
     const int magazine = std::max(Trade::FindMagazine(StagedCar()->type, &Trade::Blueprint::placeholder),
                                   Trade::FindMagazine(StagedCar()->type, &Trade::Blueprint::built));
     const CarBlueprintEntry* entry = FindBlueprintEntry(magazine);
-    if (!entry) return Toast("Blueprint", "dealer.blueprint-no-entry");
-    if (entry->blueprintAcquired) return Toast("Blueprint", "dealer.blueprint-claimed");
+    if (!entry) return Notices::Show("Blueprint", "dealer.blueprint-no-entry");
+    if (entry->blueprintAcquired) return Notices::Show("Blueprint", "dealer.blueprint-claimed");
     GameData::gameData->goToLastPageMagazine = true;
     GameData::gameData->selectedMagazine = magazine;
     LoadScene(SceneNames::kMenu);
@@ -151,7 +143,7 @@ void DealerShip::OpenBPPurhcasePopUp() {
 
 void DealerShip::LoadScene(const std::string& sceneName) {
     const CarPtr selected = GameData::gameData->SelectedCar();
-    if (sceneName == SceneNames::kMenu && selected && RefuseIfBusy(*selected)) return;
+    if (sceneName == SceneNames::kMenu && selected && !Notices::RequireIdle(*selected)) return;
     SceneLoader::ChangeScene(sceneName);
 }
 

@@ -12,7 +12,11 @@ namespace zv {
 class InputActions;
 struct CarBlueprintEntry;
 
-class DealerShip : public Component, public DealerCarousel, public DealerDisplay, public DealerTrade, public DealerTutorial {
+class DealerShip : public Component,
+                   public DealerCarousel,
+                   public DealerDisplay,
+                   public DealerTrade,
+                   public DealerTutorial {
 public:
     using TouchInput = DealerTouchInput;
 
@@ -71,8 +75,6 @@ private:
     void OnDisable() override;
     void ShowMagazineCar();
     void Restock(bool resetIndex);
-    static void Toast(const std::string& icon, std::string_view textKey);
-    static bool RefuseIfBusy(const Car& car);
     static const CarBlueprintEntry* FindBlueprintEntry(int magazine);
 
     // DealerShipCarousel.cpp
@@ -91,7 +93,6 @@ private:
     static int PurchasePrice(const Car& car);
     int SaleValue(const Car& car) const;
     void Offer(Animator& dialog, int diamonds);
-    void OpenFinePanel(int slot);
 
     // DealerShipTutorial.cpp
     void FollowArrows();

@@ -1,4 +1,5 @@
 #include "cars/CarManagement.h"
+#include "core/shell/Notices.h"
 #include "core/state/GameData.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
@@ -8,7 +9,7 @@
 namespace zv {
 namespace {
 
-constexpr float kEasingRate = 2;       // Of the remaining way, per second.
+constexpr float kEasingRate = 2;     // Of the remaining way, per second.
 constexpr float kWalkPause = 0.05f;  // Seconds between the steps of a tab's walk.
 constexpr int kOwnedMarker = 1, kImpoundMarker = 2;
 
@@ -89,7 +90,7 @@ void DealerShip::SetButtons() {
 }
 
 void DealerShip::SelectMuscle(bool fromButton) {
-    if (sectionStarts[Muscle] == sectionStarts[Exotic]) return Toast("what", "dealer.all-muscle");
+    if (sectionStarts[Muscle] == sectionStarts[Exotic]) return Notices::Show("what", "dealer.all-muscle");
     SelectSection(Muscle, fromButton);
 }
 

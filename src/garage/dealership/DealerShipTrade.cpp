@@ -1,3 +1,4 @@
+#include "core/shell/Notices.h"
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "engine/animation/Animator.h"
@@ -6,9 +7,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "garage/EngineRepairManager.h"
+#include "garage/Parkinglot.h"
 #include "garage/dealership/DealerShip.h"
 #include "garage/dealership/Trade.h"
-#include "race/PayoutStates.h"
 #include "race/police/PayoutPanelController.h"
 
 namespace zv {
@@ -43,7 +44,7 @@ void DealerTrade::BindTrade(Binder& bind) {
 }
 
 int DealerShip::CountSlots() {
-    return int(std::ranges::count(GameData::gameData->ownedSpace, true));
+    return Parkinglot::CountSlots();
 }
 
 int DealerShip::numofownedCars() {
@@ -76,13 +77,13 @@ void DealerShip::PurchaseBTNClicked() {
     offered = nullptr;
     const Car& car = *StagedCar();
     if (StagedCarIsOwned()) return;  // A walk was still passing it; the buttons have switched now.
-    if (Trade::IsBlueprintCar(car.type)) return Toast("warning", "dealer.build-it");
+    if (Trade::IsBlueprintCar(car.type)) return Notices::Warn("dealer.build-it");
     if (numofEmptySpaces() <= 0) {
-        Toast("warning", "dealer.no-space");
+        Notices::Warn("dealer.no-space");
         if (CountSlots() < PlayerGarage::kGarageSlots) DialogBoxPopUpCarSlot();
         return;
     }
-    if (GameData::gameData->progress.Diamonds() < PurchasePrice(car)) return Toast("warning", "dealer.no-diamonds");
+    if (GameData::gameData->progress.Diamonds() < PurchasePrice(car)) return Notices::Warn("dealer.no-diamonds");
     Offer(*buyDialogBoxAnim, PurchasePrice(car));
 }
 
@@ -111,7 +112,7 @@ void DealerShip::Purchase() {
 }
 
 void DealerShip::SetYourCarName() {
-    if (nameYourCarINpf->Text().empty()) return Toast("warning", "dealer.name-something");
+    if (nameYourCarINpf->Text().empty()) return Notices::Warn("dealer.name-something");
     GameData& game = *GameData::gameData;
     nameYourCarAnim->SetTrigger("close");
     Car& newest = *game.garageSpaces.at(numofownedCars() - 1);
@@ -127,7 +128,7 @@ void DealerShip::SetYourCarName() {
 }
 
 void DealerShip::DialogBoxPopUpCarSlot() {
-    amount = CountSlots() * Trade::kCoinsPerOwnedSlot;
+    amount = Parkinglot::SlotPrice();
     priceText->SetText(Locale::Text("dealer.coins") + std::to_string(amount));
     Open(*openCarStrgDialogBox);
 }
@@ -149,19 +150,11 @@ void DealerShip::SellBTNClicked() {
     const Car& car = *StagedCar();
     const int slot = SlotOf(StagedCar());
     if (slot < 0) return;
-    if (car.isImpounded) return OpenFinePanel(slot);
-    if (Trade::IsPrizeCar(car.type)) return Toast("warning", "dealer.not-this-car");
-    if (RefuseIfBusy(car)) return;
-    if (numofownedCars() < 2) return Toast("warning", "dealer.not-every-car");
+    if (car.isImpounded) return PayoutPanelController::DemandFine(*payOutPanel, slot);
+    if (Trade::IsPrizeCar(car.type)) return Notices::Warn("dealer.not-this-car");
+    if (!Notices::RequireIdle(car)) return;
+    if (numofownedCars() < 2) return Notices::Warn("dealer.not-every-car");
     Offer(*sellDialogBoxAnim, SaleValue(car));
-}
-
-void DealerShip::OpenFinePanel(int slot) {
-    PayoutStates::impoundedCarIndex = slot;
-    if (const auto panel = PayoutPanelController::FindIn(*payOutPanel)) {
-        panel->AddFine(GameData::gameData->garageSpaces[slot]->policeFine);
-        panel->OpenPanel();
-    }
 }
 
 void DealerShip::SellCar() {

@@ -76,7 +76,7 @@ void DealerShip::WatchTutorialAd() {
     AdDialogBox& ads = *AdDialogBox::adDialogBox;
     if (!Application::IsOnline() || !ads.IsRewardedAdAvailable()) {
         GamePlayLog::instance->LogError("warning",
-                                        Locale::Text(Application::IsOnline() ? "dealer.no-ad" : "dealer.offline"));
+                                        Locale::Text(Application::IsOnline() ? "notice.no-ad" : "dealer.offline"));
         return GoTo(kChooseCar);
     }
     AdDialogBox::RewardedFailedEvent.Add(this, [] { GoTo(kChooseCar); });

@@ -11,15 +11,15 @@ struct PlayerGarage;
 
 namespace Trade {
 
-inline constexpr int kCoinsPerOwnedSlot = 2500;  // The next parking slot costs this for each one owned.
 inline constexpr float kExperienceShareOfSale = 0.25f;
 
 // An ordinary model that a blueprint turns into a special one. The place in the table is the magazine's number.
 struct Blueprint {
     CarModel placeholder, built;
 };
-inline constexpr std::array<Blueprint, 3> kBlueprints{
-    {{CarModel::Polo, CarModel::VT_Polo}, {CarModel::Civic_EK7, CarModel::VT_Civic}, {CarModel::R35, CarModel::VT_R35}}};
+inline constexpr std::array<Blueprint, 3> kBlueprints{{{CarModel::Polo, CarModel::VT_Polo},
+                                                       {CarModel::Civic_EK7, CarModel::VT_Civic},
+                                                       {CarModel::R35, CarModel::VT_R35}}};
 
 // The magazine whose blueprint has that model in that role, or -1.
 int FindMagazine(CarModel model, CarModel Blueprint::*role);

@@ -26,8 +26,7 @@ constexpr float kGripRoom = 40;  // Beside the widest window, or its grip would 
 constexpr float kAtTheTop = 0.995f;
 constexpr float kIdleTabAlpha = 0.5f;
 
-// A rival's car keeps its livery.
-bool IsPrizeCar(CarModel model) {
+bool WearsRivalLivery(CarModel model) {
     return model >= CarModel::R11_i20 && model <= CarModel::R15_SLR;
 }
 
@@ -177,7 +176,7 @@ void WebPage::SetPage(int tab) {
     for (const WebPageState& state : states) state.Deactivate();
     states.at(tab).Activate();
     currentState = tab;
-    lockPaint->SetActive(IsPrizeCar(ShownCar().type));
+    lockPaint->SetActive(WearsRivalLivery(ShownCar().type));
     SelectWarpColour();
 }
 

@@ -1,6 +1,6 @@
 // The list of the model's decals, and the ways into the decal editor.
 #include "cars/CarManagement.h"
-#include "core/shell/GamePlayLog.h"
+#include "core/shell/Notices.h"
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "decals/Decal.h"
@@ -10,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "garage/Garage.h"
-#include "garage/GarageNotices.h"
 #include "garage/shop/DecalSelectionButton.h"
 #include "garage/shop/WebPage.h"
 
@@ -62,7 +61,7 @@ void WebPage::FinishDecalChange() {
 
 void WebPage::OpenNewDecalConformation() {
     if (GameData::gameData->progress.Coins() < NewDecalPrice()) {
-        GamePlayLog::instance->LogError("what", Locale::Text("shop.no-coins"));
+        Notices::Show("what", "shop.no-coins", Notices::kLongSeconds);
         return;
     }
     decalConformationAnim->SetText(Locale::Format("shop.buy-decal", NewDecalPrice()));
@@ -85,7 +84,7 @@ void WebPage::EditDecal() {
 
 bool WebPage::MayEditDecals() const {
     if (!ShownCar().carBuildingInProgress) return !leavingForEditor;
-    GarageNotices::Warn("garage.being-built");
+    Notices::Warn("notice.being-built");
     return false;
 }
 

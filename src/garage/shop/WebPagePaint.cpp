@@ -1,9 +1,8 @@
 // The paint booth.
 #include "cars/CarManagement.h"
-#include "core/shell/GamePlayLog.h"
+#include "core/shell/Notices.h"
 #include "core/state/GameData.h"
 #include "engine/animation/Animator.h"
-#include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
@@ -70,8 +69,9 @@ void WebPage::ShowPreview(CarPtr preview) {
 
 void WebPage::FillColourpartsNames() {
     const auto place = [this](const std::string& layerName, std::string_view label, CarParts pictured) {
-        Button& button = PlaceSideButton(*buttonSpaceWarpZone, layerName, PartDisplay::Translated(label),
-                                         pictured == CarParts::Body ? LoadSprite("parts/paint") : PartDisplay::KindPicture(pictured));
+        Button& button = PlaceSideButton(
+            *buttonSpaceWarpZone, layerName, PartDisplay::Translated(label),
+            pictured == CarParts::Body ? LoadSprite("parts/paint") : PartDisplay::KindPicture(pictured));
         button.Clicked.Add(this, [this, layerName] { SelectColourChangePartButton(layerName); });
     };
     buttonSpaceWarpZone->DestroyChildren();
@@ -135,7 +135,7 @@ void WebPage::Paint() {
     if (!HasUnpaidPaint()) return;  // So a second tap costs nothing.
     GameData& game = *GameData::gameData;
     if (!game.progress.SpendCoins(kPaintPrice)) {
-        GamePlayLog::instance->LogError("what", Locale::Text("shop.no-coins"));
+        Notices::Show("what", "shop.no-coins", Notices::kLongSeconds);
         return;
     }
     CopyPaint(*garageSkpt->selectedCarTemp, ShownCar());

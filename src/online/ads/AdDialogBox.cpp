@@ -2,6 +2,7 @@
 #include "online/ads/AdDialogBox.h"
 
 #include "core/shell/GamePlayLog.h"
+#include "core/shell/Notices.h"
 #include "core/shell/Persistent.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
@@ -177,6 +178,16 @@ void AdDialogBox::closeRewardedAdButton() {
 
 bool AdDialogBox::IsRewardedAdAvailable() {
     return RewardedAdManager::Instance->CanShowRewardedAd();
+}
+
+bool AdDialogBox::TryRewardedAd(AdRewards purpose) {
+    if (!Notices::RequireNetwork()) return false;
+    if (!IsRewardedAdAvailable()) {
+        Notices::Warn("notice.no-ad");
+        return false;
+    }
+    PlayRewardedAd(purpose);
+    return true;
 }
 
 void AdDialogBox::PlayRewardedAd(AdRewards purpose) {

@@ -59,6 +59,7 @@ public:
     // Rewarded ads without that panel. Ask whether one is available first.
     bool IsRewardedAdAvailable();
     void PlayRewardedAd(AdRewards purpose);
+    bool TryRewardedAd(AdRewards purpose);  // Plays one, or tells the player why not and gives false.
     void PlayDoubleRewardedAd();
 
     // Payouts: the offer's, by purpose, and the doubled race prize.

@@ -1,6 +1,6 @@
 // A ranked race: agreeing to it or backing out, losing the connection, and what the backend is told.
 #include "core/account/GoogleFirebaseAuth.h"
-#include "core/shell/GamePlayLog.h"
+#include "core/shell/Notices.h"
 #include "core/shell/SceneLoader.h"
 #include "engine/Runtime.h"
 #include "engine/base/Text.h"
@@ -21,7 +21,6 @@ namespace zv {
 namespace {
 
 constexpr int kQuickestAnswer = 2, kSlowestAnswer = 5;  // Seconds until the opponent agrees as well.
-constexpr float kToastSeconds = 2;
 
 constexpr std::array<std::string_view, 7> kReportedRanks{"Rookie", "Semi Pro", "Pro",   "Veteran",
                                                          "Master", "Champion", "Legend"};
@@ -93,7 +92,7 @@ void GamePlayManager::CheckInternetConnectivity() {
     isconnected = Application::IsOnline();
     interconnectivityImage->SetActive(!isconnected);
     if (isconnected || std::exchange(exitRace, true)) return;
-    GamePlayLog::instance->LogError("warning", Locale::Text("race.no-network"), kToastSeconds);
+    Notices::Warn("notice.offline");
     if (!raceEnded) tip = Locale::Text("lobby.poor-network");
     Disconnect();
 }

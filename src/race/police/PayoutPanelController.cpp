@@ -32,6 +32,14 @@ Ref<PayoutPanelController> PayoutPanelController::FindIn(const Node& holder) {
     return panel;
 }
 
+void PayoutPanelController::DemandFine(const Node& holder, int slot) {
+    PayoutStates::impoundedCarIndex = slot;
+    const Ref<PayoutPanelController> panel = FindIn(holder);
+    if (!panel) return;
+    panel->AddFine(GameData::gameData->garageSpaces.at(slot)->policeFine);
+    panel->OpenPanel();
+}
+
 void PayoutPanelController::Bind(Binder& bind) {
     bind.Field("payoutPanel", payoutPanel);
     bind.Field("baseText", baseText);

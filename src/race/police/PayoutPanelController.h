@@ -9,7 +9,7 @@ class Animator;
 class Button;
 class Label;
 
-// It is the prefab "race/fine-panel". Set `PayoutStates::impoundedCarIndex`, then call `AddFine` and `OpenPanel`.
+// It is the prefab "race/fine-panel". Outside a race, open it with `DemandFine`.
 // `CarFactory::CarReleased` tells the scene that the fine has been paid.
 class PayoutPanelController : public Component {
 public:
@@ -17,6 +17,7 @@ public:
 
     // The panel at or below `holder`, active or not. Without one it warns and gives none.
     static Ref<PayoutPanelController> FindIn(const Node& holder);
+    static void DemandFine(const Node& holder, int slot);  // Opens that panel for the car in that garage slot.
 
     void Bind(Binder& bind) override;
 

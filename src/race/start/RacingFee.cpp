@@ -1,7 +1,6 @@
 #include "race/start/RacingFee.h"
 
 #include "core/shell/GamePlayLog.h"
-#include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
@@ -10,14 +9,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "online/ads/AdDialogBox.h"
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
-#include "online/ads/AdDialogBox.h"
 
 namespace zv {
 namespace {
 
-constexpr float kSecondsBeforeOffer = 2, kSecondsToClose = 1, kShortToast = 2;
+constexpr float kSecondsBeforeOffer = 2, kSecondsToClose = 1;
 constexpr std::array kObjectives{"race.food-delivery", "race.parcel-service", "race.car-delivery"};
 
 }  // namespace
@@ -141,13 +140,7 @@ void RacingFee::NoCoinAdAnimator() {
 
 void RacingFee::NoCoinWatchAd() {
     CloseNoCoinWatchAd();
-    AdDialogBox& ads = *AdDialogBox::adDialogBox;
-    if (Application::IsOnline() && ads.IsRewardedAdAvailable()) {
-        ads.PlayRewardedAd(AdDialogBox::AdRewards::RacingFeeNoCoinWatchAd);
-        return;
-    }
-    const char* excuse = Application::IsOnline() ? "race.no-ad" : "race.no-network";
-    GamePlayLog::instance->LogError("warning", Locale::Text(excuse), kShortToast);
+    AdDialogBox::adDialogBox->TryRewardedAd(AdDialogBox::AdRewards::RacingFeeNoCoinWatchAd);
 }
 
 void RacingFee::CloseNoCoinWatchAd() {
