@@ -98,7 +98,6 @@ public:
     void Winner();                                        // Ends the race as it stands.
     void InstantWin();
     void InstantLoss();
-    void OppFalseStarWin();
 
     // The result's buttons and ads.
     void BackToMenu();
@@ -248,6 +247,7 @@ private:
     static int AwardExperience(bool won);  // Gives the figure to show.
     void ConcludeResult();
     void BindOutcome(Binder& bind);
+    void OppFalseStarWin();
     void DecideRace();
     RaceRules::Finish MeasureFinish() const;
     void MoveRankScore(bool won, const RaceRules::Finish& finish);

@@ -37,7 +37,7 @@ void GamePlayManager::BindFraming(Binder& bind) {
     bind.Field("minCarsize", minCarsize);
     bind.Field("maxCarsize", maxCarsize);
     bind.Field("fovenable", fovenable);
-    bind.Field("laneSteadying", laneSteadying);
+    bind.Field("nearLaneDrop", nearLaneDrop);
     bind.Field("minslider", minslider);
     bind.Field("maxslider", maxslider);
     bind.Field("cameratoggle", cameratoggle);
@@ -65,10 +65,6 @@ void GamePlayManager::FixCameraSize(float size, float rate) {
 }
 
 void GamePlayManager::ChangeCameraSize() {
-    if (RaceKind::IsStreet()) {
-        const float aboveNearLane = playerCar->Position().y - track.back().trackPosition.y;
-        cameraMovement->offset.y = CameraMovement::kRoadOffset.y - laneSteadying * aboveNearLane;
-    }
     float& size = Camera::Main()->orthographicSize;
     if (RaceKind::IsDragLike() && ProgressOf(*playerCar) > kCloseUpFrom) {
         cameraCurrentOrthoSize = kCloseUpSize;
@@ -80,6 +76,10 @@ void GamePlayManager::ChangeCameraSize() {
         Ease(size, Lerp(cameraZoomingRange.x, cameraZoomingRange.y, pace) * cameraCurrentOrthoSize, camerazoomingSpeed);
     } else {
         Ease(size, cameraSize, camerazoomingSpeed);
+    }
+    if (RaceKind::IsStreet()) {
+        const float aboveNearLane = playerCar->Position().y - track.back().trackPosition.y;
+        cameraMovement->offset.y = nearLaneDrop * size - aboveNearLane;
     }
 }
 

@@ -23,7 +23,6 @@ namespace zv {
 namespace {
 
 constexpr float kNoSpeedLimit = 70000;  // Km/h.
-constexpr float kFullHealth = 100;
 constexpr float kFarLaneScale = 0.864f;
 constexpr float kCruiseSpread = 300;  // World units either way.
 constexpr int kDashboardPlace = 1;    // Among its siblings.
@@ -167,7 +166,7 @@ void GamePlayManager::CreateDashboard() {
 void GamePlayManager::PlaceOther(IngameCars& record, int number) {
     if (record.isEnemy) {
         record.car = ChooseOpponentCar();
-        record.car->engineHealth = kFullHealth;
+        record.car->engineHealth = Car::kFullHealth;
         racingFee->SetCarClassIcon(record.car->carClass);
     } else {
         CarFactory::GetRandomCar(record.car);

@@ -57,7 +57,12 @@ void GamePlayManager::Winner(const std::string& /*name*/, bool isPlayer) {
     GameData::gameData->noRacePlayed = false;
     if (!isPlayer) {
         if (enemyplayerCar) enemyplayerCar->reached = true;
-    } else if (!raceEnded && !IsLeaving()) {
+        return;
+    }
+    if (raceEnded || IsLeaving()) return;
+    if (opponentFalseStarted && !forfeited) {
+        OppFalseStarWin();
+    } else {
         DecideRace();
     }
 }
@@ -79,8 +84,8 @@ void GamePlayManager::InstantLoss() {
 }
 
 void GamePlayManager::OppFalseStarWin() {
-    opponentFalseStarted = true;
-    InstantWin();
+    tip = Locale::Text("race.opponent-false-start");
+    DecideRace();
 }
 
 void GamePlayManager::DecideRace() {
@@ -93,12 +98,11 @@ void GamePlayManager::DecideRace() {
     if (RaceKind::IsOnline() && RaceKind::IsDrag() && fair && finish.playerTime > 0) WriteToLeaderboard();
 
     const bool won = RaceRules::PlayerWins(finish);
-    if (won && opponentFalseStarted) tip = Locale::Text("race.opponent-false-start");
     if (RaceKind::IsOnline()) MoveRankScore(won, finish);
     RecordOutcome(won);
     if (tutorialOn) (won ? tutRaceWinPopUp : tutRaceLosePopUp)->SetActive(true);
     collectedCoins = won ? SettleWin() : SettleLoss();
-    if (won && RaceKind::IsDrag()) {
+    if (won && RaceKind::IsDrag() && !finish.opponentReached) {
         finish.opponentTime =
             RaceRules::ProjectedTime(finish.playerTime, finish.playerLead, enemyplayerCar->controller->vehicleSpeed);
     }

@@ -92,7 +92,8 @@ void GamePlayManager::HandOverToLaunch() {
     requarements->stage = RaceStages::LaunchControl;
     burnOutMeterIngame->SetBool("appear", false);
     cameraResizeable = true;
-    cameraMovement->CutTo(playerCar->carPlaceIngame, CameraMovement::kRoadOffset);
+    // No faster than the zoom draws back, or the car would sink behind the dashboard.
+    cameraMovement->CutTo(playerCar->carPlaceIngame, CameraMovement::kRoadOffset, camerazoomingSpeed);
 }
 
 void GamePlayManager::StartingSequanceDelay() {

@@ -24,6 +24,11 @@ constexpr float kZoomPerCarSize = 10;
 constexpr float kOtherLane = 1.5f;
 constexpr float kMarkerBehind = 7, kMarkerAhead = 5, kMarkerFadesOver = 200;
 
+// The drawing order: far lanes first.
+bool IngameComparator(const CarRecord& a, const CarRecord& b) {
+    return a->Position().y > b->Position().y;
+}
+
 }  // namespace
 
 void GamePlayManager::BindTraffic(Binder& bind) {
@@ -78,8 +83,7 @@ void GamePlayManager::InScreenCarsAndOut(bool inn, IngameCars& car) {
 
 void GamePlayManager::UpdateSortingLayer() {
     std::erase_if(h_inScreenCars, [](const CarRecord& record) { return !record->carPlaceIngame; });
-    std::ranges::stable_sort(h_inScreenCars, std::greater(),
-                             [](const CarRecord& record) { return record->Position().y; });
+    std::ranges::stable_sort(h_inScreenCars, IngameComparator);
 
     const std::vector<std::string>& layers = GameData::gameData->carSortingLayers;
     for (std::size_t i = 0; i < h_inScreenCars.size(); ++i) {

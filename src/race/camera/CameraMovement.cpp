@@ -7,7 +7,7 @@
 namespace zv {
 namespace {
 
-constexpr float kBrakingRate = 0.5f, kNitrousInRate = 3, kNitrousOutRate = 1.3f, kCutRate = 2.5f;
+constexpr float kBrakingRate = 0.5f, kNitrousInRate = 3, kNitrousOutRate = 1.3f;
 constexpr float kEmptyTank = 0.01f;
 
 }  // namespace
@@ -19,7 +19,8 @@ void CameraMovement::Bind(Binder& bind) {
     bind.Field("acelerationBrakeOffsetMult", acelerationBrakeOffsetMult);
 }
 
-void CameraMovement::CutTo(const Ref<Node>& subject, Vec2 newOffset) {
+void CameraMovement::CutTo(const Ref<Node>& subject, Vec2 newOffset, float rate) {
+    cutRate = rate;
     player = subject;
     offset = newOffset;
     cameraFollowingSpeed = kLockedOn;
@@ -28,7 +29,7 @@ void CameraMovement::CutTo(const Ref<Node>& subject, Vec2 newOffset) {
 
 void CameraMovement::Update() {
     const float dt = Time::RealDelta();
-    slack = Lerp(slack, Vec2(0), dt * kCutRate);
+    slack = Lerp(slack, Vec2(0), dt * cutRate);
     if (!playerController) return;
     speeds = {speeds[1], playerController->vehicleSpeed};
     acceleration = Lerp(acceleration, speeds[0] - speeds[1], dt * kBrakingRate);

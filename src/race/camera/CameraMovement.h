@@ -20,8 +20,8 @@ public:
 
     void Bind(Binder& bind) override;
 
-    // Locks on to another subject, gliding over from the present view.
-    void CutTo(const Ref<Node>& subject, Vec2 newOffset);
+    // Locks on to another subject, gliding over from the present view by `rate` shares of the way a second.
+    void CutTo(const Ref<Node>& subject, Vec2 newOffset, float rate);
     void OnGearChange(float roadSpeed) { speeds = {roadSpeed, roadSpeed}; }
 
     Ref<Node> player;  // What it follows.
@@ -42,6 +42,7 @@ private:
     float acceleration = 0;         // Smoothed loss of speed per frame.
     std::array<float, 2> speeds{};  // Of the last frame and of this one.
     Vec2 slack{0};                  // What is left of the last cut.
+    float cutRate = 0;
     float appliedShake = 0;
 };
 

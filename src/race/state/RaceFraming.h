@@ -26,7 +26,8 @@ struct RaceFraming {
     // Perspective in street races, which the player may adjust: the size of a car in the far and in the near lane.
     float minCarsize = 1, maxCarsize = 1;
     bool fovenable = false;  // The zoom follows the size of the player's car.
-    float laneSteadying = 0;  // The share of a lane change that the camera does not follow, so that all lanes stay in view.
+    // The nearest lane stays this share of the size below the middle, so that no lane is ever behind the dashboard.
+    float nearLaneDrop = 0;
     Ref<Slider> minslider, maxslider;
     Ref<Toggle> cameratoggle;
 };
