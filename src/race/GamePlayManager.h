@@ -181,6 +181,7 @@ private:
     void Update() override;
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
     // Set-up.
     void SetUpMultiplayer();
@@ -253,6 +254,7 @@ private:
     void MoveRankScore(bool won, const RaceRules::Finish& finish);
     int SettleWin();  // Each gives the coins to show.
     int SettleLoss();
+    void PayOut();
 
     // The police radio and the heat zones.
     void BindPolice(Binder& bind);

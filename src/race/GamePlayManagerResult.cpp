@@ -263,19 +263,28 @@ void GamePlayManager::BackToMenu() {
         InstantLoss();  // Quitting is no way around a loss of rank.
         return;
     }
-    GameData& game = *GameData::gameData;
     if (tutorialOn) {
         ExitTutorial();
-        if (game.backToWelcomeScene) {
+        if (GameData::gameData->backToWelcomeScene) {
             LeaveFor(SceneNames::kWelcome);
             return;
         }
     }
+    PayOut();
+    LeaveFor(SceneNames::kMenu);
+}
+
+// The result has been saved already, and a beaten rival's prize would not come again.
+void GamePlayManager::OnApplicationQuit() {
+    if (winLoosePopObj->ActiveSelf() && !IsLeaving() && !GameData::gameData->backToWelcomeScene) PayOut();
+}
+
+void GamePlayManager::PayOut() {
+    GameData& game = *GameData::gameData;
     if (game.levelUpped) diamondGiven = true;
     game.GiveMoney(RaceRules::Payout(raceWin, collectedCoins, score, std::exchange(doubleReward, false)),
                    game.levelUpped ? kLevelUpDiamonds : 0);
     game.SaveData();
-    LeaveFor(SceneNames::kMenu);
 }
 
 }  // namespace zv

@@ -24,7 +24,6 @@ constexpr float kLongestProjection = 60;  // Seconds.
 constexpr float kDecisiveGap = 100;
 constexpr float kQuickTouge = 15, kSlowTouge = 30;  // Seconds in the lead.
 constexpr float kNarrowWinPoints = 5, kClearWinPoints = 10, kNarrowLossRelief = 3;
-constexpr float kMilesPerKilometre = 0.621371f;
 
 template <class T, std::size_t N>
 T Nearest(const std::array<T, N>& table, int index) {
@@ -98,7 +97,7 @@ std::string TimeText(float seconds) {
 
 std::string SpeedText(float kmph, bool metric) {
     const float speed = ToHundredths(std::max(kmph, 0.0f));
-    return metric ? ToString(speed) + " KMPH" : std::to_string(TruncToInt(speed * kMilesPerKilometre)) + " MPH";
+    return metric ? ToString(speed) + " KMPH" : std::to_string(TruncToInt(speed * kMilesPerKm)) + " MPH";
 }
 
 }  // namespace zv::RaceRules

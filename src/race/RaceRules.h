@@ -7,6 +7,8 @@
 
 namespace zv::RaceRules {
 
+inline constexpr float kMilesPerKm = 0.621371f;
+
 // The start.
 int EntryFee(float prize);
 float StripMiles(Distance distance);

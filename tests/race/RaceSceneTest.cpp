@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "missions/MissionEvents.h"
 #include "race/camera/CameraMovement.h"
+#include "race/results/WinLoosePop.h"
 #include "race/start/Counter.h"
 #include "support/RaceTest.h"
 
@@ -114,6 +115,29 @@ TEST_F(RaceScene, ContinuePaysByTheOutcome) {
     }
 }
 
+TEST_F(RaceScene, QuittingTheGameAtTheResultPaysOnce) {
+    for (const bool continued : {false, true}) {
+        Data().selectedMap = MapNames::DuskMap;
+        Open();
+        const int expected = Coins() + int(Race().winningcoin);
+        Race().InstantWin();
+        if (continued) Race().BackToMenu();
+        Restart();
+        EXPECT_EQ(Coins(), expected);
+    }
+}
+
+TEST_F(RaceScene, TheExperienceBarRunsOnIntoTheNextLevel) {
+    Open();
+    Data().progress.currentXP = Data().progress.GetXpRange() - 10;
+    Race().InstantWin();
+    const Ref<Label> level = Race().winLoosePopObj->Require("Level").Get<Label>();
+    EXPECT_EQ(level->Text(), "0");
+    Run(10);
+    EXPECT_EQ(level->Text(), "1");
+    EXPECT_NEAR(WinLoosePop::currentXp, Data().progress.currentXP, 1);
+}
+
 TEST_F(RaceScene, AWinAfterADeliveryIsAnOrdinaryWinAndWearsTheEngineNoLowerThanZero) {
     Data().streetPlayType = StreetPlayType::TimeAttack;
     Data().timeAttackType = TimeAttackType::ParcelDelivery;
@@ -159,7 +183,9 @@ TEST_F(RaceScene, AnOpponentWhoJumpedTheStartLosesEvenWhenFirst) {
     Open();
     StartRace();
     Race().opponentFalseStarted = true;
+    Race().enemyplayerCar->manager()->elapsedTime = 12.5f;
     Finish(false);
+    EXPECT_TRUE(Shows("12.5 s"));
     EXPECT_TRUE(Race().raceWin);
     EXPECT_TRUE(Shows("Opponent False Started!!!"));
 }
@@ -248,6 +274,27 @@ TEST_F(RaceScene, TheCameraKeepsFollowingWhileItShakes) {
     }
     EXPECT_GT(highest, 0.5f);
     EXPECT_NEAR(rig.Position().y - Race().playerCar->Position().y, offset.y, 0.01f);
+}
+
+TEST_F(RaceScene, TheDashboardNeverHidesTheNearestLane) {
+    const auto clearance = [] {
+        constexpr float kDashboardHeight = 176.0f / 720;  // Of the screen.
+        const Rect view = Camera::Main()->View();
+        return (Race().track.back().trackPosition.y - view.y) / view.height - kDashboardHeight;
+    };
+    Open();
+    Race().racingFee->Pay();
+    RunToStage(RaceStages::LaunchControl);
+    EXPECT_FALSE(RunUntil([&] { return clearance() < 0; }, 8)) << "on the start line";
+
+    OpenStreet(StreetPlayType::Touge, MapNames::ShipYard);
+    Run(3);
+    EXPECT_GT(clearance(), 0) << "on the grid";
+    StartRace();
+    Race().playerCar->controller->currentLine = 0;
+    Race().playerCar->carPlaceIngame->SetPosition(Race().track.front().trackPosition);
+    Race().UpdateSortingLayer();
+    EXPECT_FALSE(RunUntil([&] { return clearance() < 0; }, 3)) << "from the far lane";
 }
 
 TEST_F(RaceScene, CancellingTheFeeEndsALessonButARestartDoesNot) {

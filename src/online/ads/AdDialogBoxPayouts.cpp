@@ -2,9 +2,9 @@
 
 #include "core/state/GameData.h"
 #include "engine/base/Random.h"
-#include "garage/dealership/DealerShip.h"
 #include "garage/Garage.h"
 #include "garage/Parkinglot.h"
+#include "garage/dealership/DealerShip.h"
 #include "missions/rewards/YouGotMoney.h"
 #include "online/PlayerActivityReader.h"
 #include "online/ads/AdDialogBox.h"
@@ -14,13 +14,12 @@
 namespace zv {
 namespace {
 
-
 int Draw(std::array<int, 2> range) {
     return Random::Between(range[0], range[1] - 1);
 }
 
-int HalfPrize() {
-    return TruncToInt(GameData::gameData->GetWinningCoinAmount()) / 2;
+int RaceFee() {
+    return RaceRules::EntryFee(GameData::gameData->GetWinningCoinAmount());
 }
 
 }  // namespace
@@ -64,11 +63,11 @@ void AdDialogBox::PayForPurpose() const {
         case AdRewards::None:
             if (DealerShip::instance) DealerShip::instance->TutorialRewardedAd();
             break;
-        case AdRewards::MainMenuNoCoinWatchAd: game.GiveMoney(HalfPrize(), 0); break;
+        case AdRewards::MainMenuNoCoinWatchAd: game.GiveMoney(RaceFee(), 0); break;
         case AdRewards::RacingFeeNoCoinWatchAd:
             // In a race `GameData::GiveMoney` would keep the pop-up back until the menu.
-            if (HalfPrize() != 0) game.progress.SetCoins(game.progress.Coins() + HalfPrize());
-            YouGotMoney::instance->GiveMoney(HalfPrize(), 0);
+            if (RaceFee() != 0) game.progress.SetCoins(game.progress.Coins() + RaceFee());
+            YouGotMoney::instance->GiveMoney(RaceFee(), 0);
             break;
         case AdRewards::ParkingLotNoCoinWatchAd:
             game.GiveMoney(Parkinglot::SlotPrice(), 0);

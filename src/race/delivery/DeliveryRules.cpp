@@ -4,6 +4,7 @@
 
 #include "core/model/Gears.h"
 #include "engine/base/Math.h"
+#include "race/RaceRules.h"
 
 namespace zv::DeliveryRules {
 
@@ -20,9 +21,9 @@ float ComputeDistanceMiles(float vKph, float avgTorque) {
 
 float ComputeTimeSeconds(int miles, float vKph, float torqueInc) {
     constexpr float kRunUpSeconds = 16, kTorqueWeight = 0.00326f;
-    constexpr float kSecondsPerHour = 3600, kMilesPerKm = 0.621371f, kLeastMph = 0.0001f;
+    constexpr float kSecondsPerHour = 3600, kLeastMph = 0.0001f;
     return kRunUpSeconds / (1 + kTorqueWeight * std::max(torqueInc, 0.0f)) +
-           float(miles) * kSecondsPerHour / std::max(vKph * kMilesPerKm, kLeastMph);
+           float(miles) * kSecondsPerHour / std::max(vKph * RaceRules::kMilesPerKm, kLeastMph);
 }
 
 int GetIntensity(int xp, bool isJapan) {

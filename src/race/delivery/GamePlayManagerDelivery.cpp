@@ -165,7 +165,7 @@ void GamePlayManager::WinnerTimeAttack(const std::string& /*name*/, bool isPlaye
 
     WinLoosePop::Result result;
     result.showCrown = won;
-    result.status = Locale::Text(won ? "delivery.completed" : "delivery.failed");
+    result.DeliveryText = Locale::Text(won ? "delivery.completed" : "delivery.failed");
     result.statusColor = won ? Color::green : Color::red;
     result.completionPerc = won ? "100%" : fmt::format("{:.1f} %", timeAttackCompletionPercent);
     result.myTime = result.opponentTime = RaceRules::TimeText(clock->time);

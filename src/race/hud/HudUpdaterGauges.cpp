@@ -1,4 +1,5 @@
 // The dashboard's needles, figures and lights.
+#include "cars/DrivingRules.h"
 #include "core/state/GameData.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
@@ -6,14 +7,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "frontend/tutorial/Tutorial.h"
+#include "race/RaceRules.h"
 #include "race/hud/HudUpdater.h"
 
 namespace zv {
 namespace {
 
-constexpr float kMilesPerKm = 0.621371f;
+using DrivingRules::kIdleRpm;
 
-constexpr float kIdleRpm = 1000;
 constexpr float kFlutterRpm = 200;  // How far the needle dips.
 constexpr float kLimiterSlackRpm = 5;
 constexpr float kNeedleRate = 15, kFlutterRate = 150;             // Shares of the remaining way, per second.
@@ -165,7 +166,7 @@ void HudUpdater::UpdateShiftLight(const HudReadings& readings) {
 }
 
 void HudUpdater::UpdateSpeed(float kmph) {
-    const float mph = kmph * kMilesPerKm, chosen = InKmph() ? kmph : mph;
+    const float mph = kmph * RaceRules::kMilesPerKm, chosen = InKmph() ? kmph : mph;
     if (speedHandle) Turn(*speedHandle, maxSpeedAngle * Share(chosen, maxSpeed), kNeedleRate);
     ShowWhole(speedValue, chosen);
     ShowWhole(speedometerSpeed, chosen);

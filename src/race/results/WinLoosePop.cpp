@@ -46,8 +46,8 @@ void WinLoosePop::RememberExperience() {
 
 void WinLoosePop::Set(const Result& result) {
     SetCaptions();
-    deliveryStatus->GetNode().SetActive(!result.status.empty());
-    deliveryStatus->SetText(result.status);
+    deliveryStatus->GetNode().SetActive(!result.DeliveryText.empty());
+    deliveryStatus->SetText(result.DeliveryText);
     deliveryStatus->SetColor(result.statusColor);
     myTime->SetText(RaceKind::IsDelivery() ? result.completionPerc : result.myTime);
     opponentTime->SetText(result.opponentTime);

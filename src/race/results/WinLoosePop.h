@@ -22,8 +22,8 @@ public:
         std::string coins, xp, tip;
         SpritePtr image;
 
-        // Of a delivery. Without a status there is no status line.
-        std::string status, completionPerc;
+        // Of a delivery. Without a text there is no status line.
+        std::string DeliveryText, completionPerc;
         Color statusColor = Color::red;
     };
 
