@@ -261,6 +261,7 @@ TEST_F(RaceScene, APauseFreezesBlursAndSilencesAndCanBeLeft) {
 
 TEST_F(RaceScene, TheCameraKeepsFollowingWhileItShakes) {
     OpenStreet(StreetPlayType::Cruise);
+    Run(4);  // Until the zoom has settled.
     const Node& rig = Race().cameraMovement->GetNode();
     const Vec3 offset = rig.Position() - Race().playerCar->Position();
     Race().PlayCameraRamming(1, 1);
