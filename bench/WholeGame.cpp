@@ -5,6 +5,7 @@
 #include "core/shell/SceneLoader.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "play/Commands.h"
 #include "race/GamePlayManager.h"
 
@@ -65,7 +66,7 @@ void MeasureRace() {
     game.Do(kBusiestRace);
     game.Do("open SingePlayer; wait 2; tap feeAgree");
     if (GamePlayManager::instance->numofCars != kMostTraffic) throw std::runtime_error("this is not the busiest race");
-    game.session.Draw();
+    game.session.Draw().Finish();
     game.Do("drive until stage Race");
     game.TimeFrames();
     game.Do("drive 40");
@@ -87,18 +88,24 @@ void MeasureSceneChanges() {
 }
 
 void MeasureGrowth() {
-    constexpr int kSettledAfter = 5, kRaces = 50;
+    constexpr int kRaces = 50, kFramesPerPicture = 120;
     PlayedGame game;
-    game.Do("given race drag quarter");
-    double settled = 0;
-    for (int race = 1; race <= kRaces; ++race) {
-        game.Do("open SingePlayer; wait 2; tap feeAgree; launch");
-        game.session.Draw();
-        game.Do("drive until shown Continue; tap Continue; until not scene SingePlayer; wait 2");
-        game.session.Draw();
-        if (race == kSettledAfter) settled = Megabytes("VmRSS:");
+    game.Do("given race drag quarter; open Menu");
+    game.session.runFrame = [&](const std::function<void()>& frame) {
+        frame();
+        if (Time::FrameCount() % kFramesPerPicture == 0) game.session.Draw().Finish();
+    };
+    std::vector<double> afterRace;
+    while (std::ssize(afterRace) < kRaces) {
+        game.Do("open SingePlayer; wait 2; tap feeAgree; launch; drive until shown Continue; tap Continue");
+        game.Do("until scene Menu; wait 4; if shown Collect tap Collect");
+        afterRace.push_back(Megabytes("VmRSS:"));
     }
-    Report("growth_mb", Megabytes("VmRSS:") - settled);
+    // The middle one of three races, since a picture may just be decoding.
+    const auto upTo = [&](int race) {
+        return Percentile({afterRace.begin() + race - 3, afterRace.begin() + race}, 0.5);
+    };
+    Report("growth_mb", upTo(kRaces) - upTo(5));
 }
 
 const Benchmark kRace{{"race_frame_p99_ms", "race_logic_ms", "race_draw_calls"}, MeasureRace};

@@ -33,6 +33,10 @@ Rect Atlas::Add(const Bitmap& picture) {
     return uv;
 }
 
+void Atlas::MakeRoom() {
+    if (texture->Width() > kFirstSide || cursor.y > kFirstSide / 2) StartOver(kFirstSide);
+}
+
 void Atlas::StartOver(int side) {
     texture = Texture::Create(side, side, Filter::Exact);
     cursor = {0, 0};

@@ -12,6 +12,8 @@ public:
     // When there is no room it starts over on a new texture, which voids every rectangle given out before.
     Rect Add(const Bitmap& picture);  // Gives texture coordinates.
 
+    void MakeRoom();  // For a new scene: starts over, small again, if the earlier ones left little room.
+
     const TexturePtr& GetTexture() const { return texture; }
     Vec2 WhiteUv() const { return whiteUv; }
 

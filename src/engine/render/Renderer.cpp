@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Runtime.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRecording.h"
 #include "engine/render/Window.h"
@@ -24,6 +25,9 @@ Renderer::Renderer(Window& window) : window(window), gpu(std::make_unique<Gpu>()
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    const bool newScene = std::exchange(Runtime::Get<SceneWatch>().changed, false);
+    if (newScene) Atlas::Shared().MakeRoom();
+
     const Ref<Camera> camera = Camera::Main();
     const Vec2 screen = Application::ScreenSize();
     world.Reset(screen, camera ? camera->background.WithAlpha(1) : Color::black);
@@ -31,7 +35,6 @@ void Renderer::Draw() {
     RecordScene(camera ? camera->WorldToPixel(screen) : Affine{}, camera ? &world : nullptr, &overlay);
     Log::ThrowIfFatal();
 
-    const bool newScene = std::exchange(Runtime::Get<SceneWatch>().changed, false);
     gpu->DrawFrame({world, overlay, window.PixelSize(), camera && camera->blur, newScene});
 }
 

@@ -1,5 +1,6 @@
 // Draws a text layout. Glyphs are rasterised at the size they have on screen, so text is sharp at any scale.
 #include <map>
+#include <utility>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Geometry.h"
@@ -26,14 +27,19 @@ struct AtlasGlyph {
 
 const AtlasGlyph& FindOrRasterize(Font& font, const Font::Request& request) {
     static std::map<std::pair<const Font*, Font::Request>, AtlasGlyph> cache;
+    static std::uint64_t cachedPage = 0;
+    Atlas& atlas = Atlas::Shared();
+    const auto forgetOldPage = [&] {
+        if (std::exchange(cachedPage, atlas.GetTexture()->Id()) != atlas.GetTexture()->Id()) cache.clear();
+    };
+
+    forgetOldPage();
     const std::pair<const Font*, Font::Request> key{&font, request};
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
 
     const Font::Picture picture = font.Rasterize(request);
-    Atlas& atlas = Atlas::Shared();
-    const std::uint64_t page = atlas.GetTexture()->Id();
     const Rect uv = atlas.Add(picture.bitmap);
-    if (atlas.GetTexture()->Id() != page) cache.clear();
+    forgetOldPage();
     const Vec2 size(picture.bitmap.width, picture.bitmap.height);
     return cache[key] = {uv, RectBetween(picture.corner, picture.corner + size)};
 }

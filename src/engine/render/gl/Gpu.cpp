@@ -59,6 +59,7 @@ void Gpu::RenderDrawings(std::span<const TextureUse> uses) {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         Play(*texture->Drawing());
+        glFinish();  // Or a software driver queues this frame separately, and keeps its textures long after the scene.
     }
 }
 

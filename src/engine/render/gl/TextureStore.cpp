@@ -139,6 +139,9 @@ void TextureStore::Release(bool newScene) {
         if (oldest->second.lastUse == frame) break;
         copies.erase(oldest);
     }
+#ifdef __GLIBC__
+    if (newScene) malloc_trim(0);  // The old scene's nodes leave holes all over the heap.
+#endif
 }
 
 Texture::Upload TextureStore::TakeUpload(Texture& texture, Copy& copy) {
