@@ -8,6 +8,7 @@
 #include "engine/input/EventPump.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace zv {
 namespace {
@@ -36,7 +37,7 @@ void PlayUntilQuit(Game& game, Window& window, Renderer& renderer) {
 void Run(GameOptions options, bool fullscreen) {
     RuntimeOptions& runtime = options.runtime;
     if (runtime.dataFolder.empty()) runtime.dataFolder = Platform::UserDataFolder("Zorvane");
-    std::filesystem::create_directories(runtime.dataFolder);
+    const DataFolderLock lock(runtime.dataFolder);
     Log::AlsoToFile(runtime.dataFolder / "zorvane.log");
 
     Window window({"Zorvane", int(runtime.screenSize.x), int(runtime.screenSize.y), fullscreen});

@@ -35,6 +35,8 @@ public:
 
             SpritePtr layer;  // Over all of `tex`.
             TexturePtr tex;   // None until loaded.
+            float scale = 0;  // Neither of these two is applied.
+            Vec2 offset{0, 0};
             std::string imageName{kNoImage};
         };
 
@@ -63,6 +65,7 @@ public:
     const std::string decalName;
     const CarModel carType;
     std::vector<DecalLayer> decalLayers;  // At most one per kind of part.
+    int price = 0;                        // Decals are not sold.
     bool isImagesLoaded = false;
     bool correpted = false;               // Never shown or listed, but kept in the save.
     std::optional<Future<>> loadingTask;  // The load under way, or the one that failed.

@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/locale/Locale.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
@@ -24,6 +25,20 @@ TEST_F(StorageTest, PreferencesOutliveARunAndATornFileIsSetAside) {
     RestartEngine();
     EXPECT_FALSE(Preferences::HasKey("volume"));
     EXPECT_EQ(ReadFile(dataFolder / "preferences.json.unreadable"), R"({"volume": 0.)");
+}
+
+TEST_F(StorageTest, ADataFolderServesOneGameWhichClearsAwayUnfinishedWrites) {
+    const Path unfinished = dataFolder / "decals" / (std::string("a.png.7") + kUnfinishedExtension);
+    const Path stranger = dataFolder / "notes.7.tmp";
+    std::optional<DataFolderLock> first(dataFolder);
+    for (const Path& file : {unfinished, stranger}) WriteFileAtomically(file, "half");
+    EXPECT_THROW(DataFolderLock{dataFolder}, std::runtime_error);
+    EXPECT_TRUE(exists(unfinished)) << "the running game may still be writing it";
+
+    first.reset();
+    const DataFolderLock next(dataFolder);
+    EXPECT_FALSE(exists(unfinished));
+    EXPECT_TRUE(exists(stranger));
 }
 
 TEST_F(StorageTest, JsonKeepsOrderShortFloatsAndAsciiAndRefusesAbuse) {

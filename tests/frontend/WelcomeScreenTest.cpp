@@ -104,6 +104,18 @@ TEST_F(WelcomeScreenTest, AnAccountWithoutACloudCopyGoesOnWithTheLocalSave) {
     EXPECT_TRUE(Says("Welcome back Tester!"));
 }
 
+TEST_F(WelcomeScreenTest, ASaveThatNamesNoOwnerIsAdoptedByTheAccount) {
+    GameDataForSaving ownerless = Data().GetDataForSavingClass();
+    ownerless.loginType = LoginType::google;
+    ownerless.ownerUserId.clear();
+    Relaunch();
+    Data().SaveDataToLocal(ownerless);
+    Tap("Start");
+    Tap("Profiles/Alex");
+    EXPECT_TRUE(Says("Welcome back Tester!"));
+    EXPECT_EQ(Data().LoadDataFromLocal()->CarCount(), 1);
+}
+
 TEST_F(WelcomeScreenTest, AnotherAccountGetsItsOwnGameOrANewOne) {
     PlayAs("Kai");
     Data().progress.xp = 9;

@@ -7,6 +7,7 @@
 
 #include "Commands.h"
 #include "app/Options.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/time/Time.h"
 
@@ -36,7 +37,8 @@ bool RunLines(Session& session, std::span<const Line> lines) {
                 at = retryFrom;
             }
         } catch (const std::exception& error) {
-            fmt::print(stderr, "On screen: {}\n{}: {}\n    failed: {}\n", session.Tree(), line.place, line.text, error.what());
+            fmt::print(stderr, "On screen: {}\n{}: {}\n    failed: {}\n", session.Tree(), line.place, line.text,
+                       error.what());
             return false;
         }
     }
@@ -46,6 +48,7 @@ bool RunLines(Session& session, std::span<const Line> lines) {
 bool RunOnce(const GameOptions& options, std::span<const Line> lines, Outside& outside) {
     bool passed = false;
     try {
+        const DataFolderLock lock(options.runtime.dataFolder);
         Session session(options);
         const WallClock::Instant origin = WallClock::Now();
         Runtime::Current().AdvanceWallClock(outside.secondsPassed);
@@ -63,7 +66,8 @@ bool InChildProcess(const std::function<bool()>& run) {
     const pid_t child = ::fork();
     if (child == 0) std::exit(run() ? EXIT_SUCCESS : EXIT_FAILURE);
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "restart");
+    if (child < 0 || ::waitpid(child, &status, 0) < 0)
+        throw std::system_error(errno, std::generic_category(), "restart");
     if (WIFSIGNALED(status)) Log::Error("The game died of signal {}", WTERMSIG(status));
     return status == 0;
 }

@@ -10,8 +10,8 @@ namespace zv {
 namespace {
 
 void Describe(const GameDataForSaving& record, Label& level, Label& cars) {
-    level.SetText(fmt::format(fmt::runtime(Locale::Text("account.level")), DataSelectionPopup::GetLevel(record)));
-    cars.SetText(fmt::format(fmt::runtime(Locale::Text("account.cars")), record.CarCount()));
+    level.SetText(Locale::Format("account.level", DataSelectionPopup::GetLevel(record)));
+    cars.SetText(Locale::Format("account.cars", record.CarCount()));
 }
 
 }  // namespace

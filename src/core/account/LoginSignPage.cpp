@@ -36,8 +36,8 @@ void LoginSignPage::Bind(Binder& bind) {
 void LoginSignPage::Start() {
     message->SetText("");
     FireBaseSetup& service = *FireBaseSetup::instance;
-    service.FailedLogin.Add(this, &LoginSignPage::ShowFailure);
-    service.FailedRegister.Add(this, &LoginSignPage::ShowFailure);
+    service.FailedLogin.Add(this, &LoginSignPage::LoginFailed);
+    service.FailedRegister.Add(this, &LoginSignPage::RegisterFailed);
     service.SuccessLogin.Add(this, &LoginSignPage::LoginSuccess);
     service.SuccessRegister.Add(this, &LoginSignPage::RegisterSuccess);
 }
@@ -76,7 +76,8 @@ void LoginSignPage::Login() {
 }
 
 void LoginSignPage::SignUP() {
-    FireBaseSetup::instance->RegisterStart(GameData::gameData->nickname, registerEmail->Text(), registerPassword->Text());
+    FireBaseSetup::instance->RegisterStart(GameData::gameData->nickname, registerEmail->Text(),
+                                           registerPassword->Text());
 }
 
 void LoginSignPage::ShowFailure(const std::string& text) {

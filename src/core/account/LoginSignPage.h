@@ -27,6 +27,8 @@ private:
     void Start() override;
     void OnDisable() override;
     void ShowPage(bool signUp);
+    void LoginFailed(const std::string& text) { ShowFailure(text); }
+    void RegisterFailed(const std::string& text) { ShowFailure(text); }
     void ShowFailure(const std::string& text);
     void LoginSuccess();
     void RegisterSuccess();

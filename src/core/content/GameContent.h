@@ -21,6 +21,7 @@ struct GameContent {
     // Cars and parts. Stock cars fit, and `initialPurchased` lists, the very objects of `collection`.
     Collection collection, initialPurchased;
     Dictionary2<CarModel, CarPtr> stockCarCondition, civilianCars;
+    Dictionary2<CarModel, CarPtr> newlyAddedCars;  // Empty: no model is marked as new.
 
     // The three story series.
     std::vector<RivalPtr> rivals, rivals_2, rivals_3;

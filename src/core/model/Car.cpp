@@ -12,14 +12,14 @@ struct RatingBand {
 };
 
 // By class.
-constexpr std::array<RatingBand, kCarClassCount> kClassScale{{{0, 400},
-                                                              {400, 500},
-                                                              {500, 600},
-                                                              {600, 700},
-                                                              {700, 800},
-                                                              {800, 900},
-                                                              {900, 1000},
-                                                              {1000, std::numeric_limits<float>::max()}}};
+constexpr std::array<RatingBand, kCarClassCount> classScale{{{0, 400},
+                                                             {400, 500},
+                                                             {500, 600},
+                                                             {600, 700},
+                                                             {700, 800},
+                                                             {800, 900},
+                                                             {900, 1000},
+                                                             {1000, std::numeric_limits<float>::max()}}};
 
 constexpr float kBasicWeight = 3400, kBasicMinWeight = 200, kBasicMaxWeight = 7500;
 
@@ -149,8 +149,8 @@ void Car::SetRank(float rating) {
 void Car::SetCarClassRank(float rating) {
     // A rating on the line between two classes belongs to the higher one.
     int index = 0;
-    while (index + 1 < kCarClassCount && rating >= kClassScale[index].max) ++index;
-    const RatingBand band = kClassScale[index];
+    while (index + 1 < kCarClassCount && rating >= classScale[index].max) ++index;
+    const RatingBand band = classScale[index];
     carClass = static_cast<CarClass>(index);
     carClassRank = std::trunc(Clamp(rating, band.min, band.max) - band.min);
 }

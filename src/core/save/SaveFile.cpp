@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
@@ -12,6 +13,28 @@ namespace {
 
 constexpr int kBitsPerByte = 8;
 constexpr char32_t kLastAscii = 0x7f;
+
+char AsAscii(char32_t letter) {
+    return letter <= kLastAscii ? static_cast<char>(letter) : '?';
+}
+
+// False when playing on would drop something: a key that is garbled or from another version, a car, or the whole game.
+bool SurvivesSaving(const GameDataForSaving& record, std::string_view json) {
+    if (!record.ownedCars || record.CarCount() != std::ssize(*record.ownedCars)) return false;
+    const bool hasHadACar = record.gameinitialsettings && record.gameinitialsettings->dealerShipTutorialPlayed;
+    if (hasHadACar && record.CarCount() == 0) return false;
+    const std::string rewritten = record.ToJson();
+    return rewritten == json || Json::Parse(rewritten) == Json::Parse(json);
+}
+
+void KeepOriginal(const Path& file, std::string_view text) {
+    try {
+        Log::Warn("The save is damaged or from another version; a copy is kept as {}",
+                  KeepBeside(file, "original", text).string());
+    } catch (const std::exception& error) {
+        Log::Error("Could not keep a copy of the save: {}", error.what());
+    }
+}
 
 }  // namespace
 
@@ -39,16 +62,21 @@ std::string SaveFile::FromBinary(std::string_view text) {
     return bytes;
 }
 
-std::string SaveFile::ToAscii(std::string_view text) {
-    std::string ascii;
-    for (const char32_t letter : DecodeUtf8(text)) ascii += letter <= kLastAscii ? static_cast<char>(letter) : '?';
-    return ascii;
+std::string SaveFile::ConvertToByteArray(std::string_view text) {
+    std::string bytes;
+    for (const char32_t letter : DecodeUtf8(text)) bytes += AsAscii(letter);
+    return bytes;
+}
+
+std::string SaveFile::ConvertToString(std::string bytes) {
+    for (char& byte : bytes) byte = AsAscii(static_cast<unsigned char>(byte));
+    return bytes;
 }
 
 void SaveFile::Write(Path file, std::string json) {
     writer.Run([file = std::move(file), json = std::move(json)] {
         try {
-            WriteFileAtomically(file, ToBinary(ToAscii(json)));
+            WriteFileAtomically(file, ToBinary(ConvertToByteArray(json)));
         } catch (const std::exception& error) {
             Log::Error("Could not write the save: {}", error.what());
         }
@@ -59,7 +87,11 @@ std::optional<GameDataForSaving> SaveFile::Read(const Path& file) {
     writer.Drain();
     try {
         const std::optional<std::string> text = ReadFile(file);
-        if (text) return GameDataForSaving::Parse(ToAscii(FromBinary(*text)));
+        if (!text) return std::nullopt;
+        const std::string json = ConvertToString(FromBinary(*text));
+        GameDataForSaving record = GameDataForSaving::Parse(json);
+        if (!SurvivesSaving(record, json)) KeepOriginal(file, *text);
+        return record;
     } catch (const std::exception& error) {
         Log::Error("The save {} is unreadable: {}", file.string(), error.what());
         SetAside(file, "unreadable");

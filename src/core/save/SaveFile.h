@@ -17,11 +17,14 @@ public:
     // The file holds the record's ASCII text, each byte as eight binary digits, joined by spaces.
     static std::string ToBinary(std::string_view bytes);
     static std::string FromBinary(std::string_view text);  // Throws when a piece is no byte.
-    static std::string ToAscii(std::string_view text);     // "?" for any other character; records escape theirs.
+    // Text to ASCII and back, with "?" for any other character; records escape theirs.
+    static std::string ConvertToByteArray(std::string_view text);
+    static std::string ConvertToString(std::string bytes);
 
     // Replaces the file whole. A failure is logged and leaves the old one.
     void Write(Path file, std::string json);
     // Nothing when there is no file. An unreadable one is logged, set aside, and counts as none.
+    // Of one that would lose something by being restored and saved again, a copy is kept.
     std::optional<GameDataForSaving> Read(const Path& file);
     // Renames the file out of the way; false, and logged, when that failed.
     bool SetAside(const Path& file, std::string_view reason);

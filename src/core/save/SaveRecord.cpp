@@ -1,6 +1,8 @@
 // The save format: every record's keys, in writing order. Old saves must stay readable, so keys are only ever added.
 #include "core/save/SaveRecord.h"
 
+#include <bitset>
+
 #include "core/save/RecordIo.h"
 
 namespace zv {
@@ -285,6 +287,15 @@ GameDataForSaving GameDataForSaving::Parse(std::string_view json) {
     GameDataForSaving record;
     RecordReader::Read(root, record);
     return record;
+}
+
+int GameDataForSaving::CarCount() const {
+    if (!ownedCars) return 0;
+    std::bitset<kGarageSlotCount> taken;
+    for (const SavedCar& car : *ownedCars) {
+        if (car.IsRestorable()) taken.set(car.GaragePos);
+    }
+    return static_cast<int>(taken.count());
 }
 
 std::string GameDataForSaving::ToJson() const {

@@ -19,6 +19,11 @@ namespace zv {
 // The owner of a record that belongs to no account.
 inline constexpr char kGuestOwner[] = "GUEST";
 inline constexpr int kNoPart = -1;
+inline constexpr int kGarageSlotCount = 18;
+
+constexpr bool IsKnown(CarModel model) {
+    return model >= CarModel{} && static_cast<int>(model) < kCarModelCount;
+}
 
 // Whether a record with that owner is out of bounds for the account.
 inline bool IsAnotherAccount(const std::string& owner, const std::string& account) {
@@ -31,6 +36,8 @@ struct SavedCar {
         int index = 0;  // In the model's catalogue list, or `kNoPart`.
         Color colour{0, 0, 0, 0};
     };
+
+    bool IsRestorable() const { return GaragePos >= 0 && GaragePos < kGarageSlotCount && IsKnown(carType); }
 
     int GaragePos = 0;
     CarModel carType{};
@@ -103,7 +110,7 @@ struct GameDataForSaving {
     static GameDataForSaving Parse(std::string_view json);
     std::string ToJson() const;
 
-    int CarCount() const { return ownedCars ? static_cast<int>(ownedCars->size()) : 0; }
+    int CarCount() const;  // Of the garage that it restores.
 
     int year = 0, month = 0, day = 0;  // The device's date at the save.
     int coins = 0, diamonds = 0;

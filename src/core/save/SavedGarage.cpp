@@ -32,8 +32,10 @@ void RestoreParts(const SavedCar& saved, const Collection::CarData& model, Car& 
     }
 }
 
+// A list that cannot be driven, or has gears that the model lacks, leaves the stock one.
 void RestoreGears(const SavedCar& saved, Car& car) {
-    if (saved.gears.gears.size() >= kFewestGears) car.gearSet = saved.gears;
+    const std::size_t count = saved.gears.gears.size();
+    if (count >= kFewestGears && count <= car.gearSet.gears.size()) car.gearSet = saved.gears;
     std::vector<Gears::Gear>& gears = car.gearSet.gears;
     for (std::size_t i = 0; i < std::min(gears.size(), saved.gearTweaks.size()); ++i) {
         gears[i].gearTweak = saved.gearTweaks[i];
@@ -87,7 +89,8 @@ CarPtr RestoreCar(const SavedCar& saved, const GameContent& content) {
     RestoreParts(saved, model, *car);
     RestoreGears(saved, *car);
     car->decal = FindDecal(model, saved.decal);
-    car->HUD = saved.hud >= 0 && saved.hud < std::ssize(model.HUDs) ? model.HUDs[saved.hud] : nullptr;
+    // Otherwise the stock dashboard stays: no race can be driven without one.
+    if (saved.hud >= 0 && saved.hud < std::ssize(model.HUDs)) car->HUD = model.HUDs[saved.hud];
     car->isImpounded = saved.isImpounded;
     car->policeFine = saved.policeFine;
     car->engineHealth = saved._engineHealth;

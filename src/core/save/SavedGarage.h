@@ -8,10 +8,6 @@
 
 namespace zv {
 
-constexpr bool IsKnown(CarModel model) {
-    return model >= CarModel{} && static_cast<int>(model) < kCarModelCount;
-}
-
 SavedCar SaveCar(const Car& car, int slot, const Collection& catalogue);
 CarPtr RestoreCar(const SavedCar& saved, const GameContent& content);  // The model must be known.
 

@@ -25,6 +25,7 @@ void LoadingAndUnloading::Bind(Binder& bind) {
     bind.Action("UnloadingAnimationFinsished", this, &LoadingAndUnloading::UnloadingAnimationFinsished);
     bind.Action("LoadingAnimationFinished", this, &LoadingAndUnloading::LoadingAnimationFinished);
     bind.Action("AnimatorDisable", this, &LoadingAndUnloading::AnimatorDisable);
+    bind.Action("SetPlayerAvathar", this, &LoadingAndUnloading::SetPlayerAvathar);
 }
 
 void LoadingAndUnloading::Awake() {

@@ -24,6 +24,7 @@ public:
     void UnloadingAnimationFinsished();
     void LoadingAnimationFinished();
     void AnimatorDisable();
+    void SetPlayerAvathar() {}
 
 private:
     void Awake() override;

@@ -79,6 +79,7 @@ void GameData::SetGameData() {
 void GameData::SetDefault() {
     ResetProgress(progress);
     tempScore = progress.onlineScore;
+    currentRank.clear();  // That of a game loaded before would announce a demotion.
     numOfDragRaceWon = numOfTogueRaceWon = launchNotShown = 0;
     rankReward.assign(rankRanges.size(), false);
     rankReward.front() = true;

@@ -14,6 +14,8 @@
 
 namespace zv {
 
+class Database;
+
 // Its fields are those of its bases: see GameState.h, Settings.h and GameContent.h. Main thread only.
 class GameData : public Component,
                  public GameContent,
@@ -86,6 +88,7 @@ public:
     void UnlockRivals();
     void EnsureCarBlueprintEntriesUpToDate();
     void SetCarBluePrintEntryDefault();
+    void SetRivalBeatingOptions() {}
 
     // Call after every lasting change: writes the local file in the background, and the cloud copy when it may.
     void SaveData();
@@ -105,7 +108,8 @@ public:
     Path SaveFilePath() const;
     Path DecalFolder() const;
 
-    // The cloud copy. An upload never replaces more progress, and never carries another account's game.
+    // The cloud copy. An upload never replaces more progress than it knows of, nor carries another account's game.
+    static Database& DatabaseReferance();
     void SavePlayerData(std::string data);
     void SaveDataToFirebase(std::string data);
     void SaveDataToFirebase(const GameDataForSaving& data);

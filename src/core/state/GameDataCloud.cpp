@@ -5,6 +5,7 @@
 #include "core/account/GoogleFirebaseAuth.h"
 #include "core/save/SaveFile.h"
 #include "core/state/GameData.h"
+#include "services/backend/Backend.h"
 
 namespace zv {
 namespace {
@@ -32,6 +33,10 @@ Account RequireAccount() {
 }
 
 }  // namespace
+
+Database& GameData::DatabaseReferance() {
+    return Backend::Current().GetDatabase();
+}
 
 bool GameData::MayBelongTo(const std::string& account) const {
     return !IsAnotherAccount(cloud.progressOwner, account);

@@ -220,7 +220,7 @@ void GameData::RestoreGarage(const std::vector<SavedCar>& cars) {
 
     garageSpaces = {};
     for (const SavedCar& saved : cars) {
-        if (saved.GaragePos < 0 || saved.GaragePos >= kGarageSlots || !IsKnown(saved.carType)) continue;
+        if (!saved.IsRestorable()) continue;
         CarPtr car = RestoreCar(saved, *this);
         car->engineHealth = predatesWear ? Car::kFullHealth : std::clamp(car->engineHealth, 0.0f, Car::kFullHealth);
         car->carBuildingInProgress = saved.GaragePos == buildSlot;

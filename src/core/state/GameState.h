@@ -34,7 +34,7 @@ struct RaceSelection {
 
 // The player's cars and parts. Saved, but for the last two.
 struct PlayerGarage {
-    static constexpr int kGarageSlots = 18;
+    static constexpr int kGarageSlots = kGarageSlotCount;
 
     // Null when `selectedCar` names no car.
     CarPtr SelectedCar() const {

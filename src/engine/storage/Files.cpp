@@ -64,6 +64,16 @@ Path MakeFolderOf(const Path& file) {
     return folder;
 }
 
+// "NAME.REASON", then "NAME.REASON2" and so on: the first that is free or that `suits`.
+template <class Suits>
+Path NameBeside(const Path& file, std::string_view reason, Suits suits) {
+    Path name = fmt::format("{}.{}", file.string(), reason);
+    for (int number = 2; fs::exists(name) && !suits(name); ++number) {
+        name = fmt::format("{}.{}{}", file.string(), reason, number);
+    }
+    return name;
+}
+
 }  // namespace
 
 const Path& ShareFolder() {
@@ -118,7 +128,7 @@ std::string ReadAsset(const Path& file) {
 
 void WriteFileAtomically(const Path& file, std::string_view bytes) {
     const Path folder = MakeFolderOf(file);
-    const Path temporary = fmt::format("{}.{}.tmp", file.string(), ::gettid());
+    const Path temporary = fmt::format("{}.{}{}", file.string(), ::gettid(), kUnfinishedExtension);
     try {
         const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         out.Write(bytes);
@@ -137,10 +147,15 @@ void AppendToFile(const Path& file, std::string_view bytes) {
 }
 
 Path SetFileAside(const Path& file, std::string_view reason) {
-    Path aside = fmt::format("{}.{}", file.string(), reason);
-    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.{}{}", file.string(), reason, number);
+    Path aside = NameBeside(file, reason, [](const Path&) { return false; });
     fs::rename(file, aside);
     return aside;
+}
+
+Path KeepBeside(const Path& file, std::string_view reason, std::string_view bytes) {
+    Path copy = NameBeside(file, reason, [bytes](const Path& earlier) { return ReadFile(earlier) == bytes; });
+    if (!fs::exists(copy)) WriteFileAtomically(copy, bytes);
+    return copy;
 }
 
 }  // namespace zv

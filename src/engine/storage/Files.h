@@ -11,6 +11,8 @@ namespace zv {
 
 using Path = std::filesystem::path;
 
+inline constexpr char kUnfinishedExtension[] = ".zorvane-tmp";  // Of an atomic write until it is complete.
+
 // share/zorvane beside the program's bin folder; needs no engine.
 const Path& ShareFolder();
 Path AssetPath(const Path& relative);  // Below assets/, or below an added asset folder that has the file.
@@ -29,5 +31,7 @@ void WriteFileAtomically(const Path& file, std::string_view bytes);
 void AppendToFile(const Path& file, std::string_view bytes);
 // Renames a file to "NAME.REASON" (numbered when that is taken) and gives the new path. Throws on failure.
 Path SetFileAside(const Path& file, std::string_view reason);
+// Writes the bytes under such a name, unless one of those files has them already, and gives its path.
+Path KeepBeside(const Path& file, std::string_view reason, std::string_view bytes);
 
 }  // namespace zv

@@ -70,7 +70,7 @@ Task WelcomeScreen::SignInAndContinue() {
     if (!signedIn) co_return ContinueGame();
 
     std::optional<GameDataForSaving> ownSave = localData;
-    const bool isForeign = localData->ownerUserId != auth.user->userId;
+    const bool isForeign = IsAnotherAccount(localData->ownerUserId, auth.user->userId);
     if (isForeign) {
         Log::Warn("Ownership mismatch after login. Resetting local save.");
         ownSave.reset();

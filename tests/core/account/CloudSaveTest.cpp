@@ -88,6 +88,15 @@ TEST_F(CloudSaveTest, NothingIsUploadedWhenTheCloudCopyCannotBeRead) {
     EXPECT_EQ(Data().LoadDataFromLocal()->nickname, "Tester");
 }
 
+TEST_F(CloudSaveTest, ACloudCopyThatIsNoRecordIsKeptOnTheDeviceAndReplaced) {
+    SignIn();
+    const std::string damaged = R"({"xp":"forty"})";
+    Await(CloudCopy::Write(UserId(), damaged));
+    EXPECT_TRUE(Await(Data().SyncAfterLogin()).UsedLocalData);
+    EXPECT_EQ(InCloud(), "Tester 0/0");
+    EXPECT_EQ(ReadFile(Data().SaveFilePath().string() + ".unreadable-cloud"), SaveFile::ToBinary(damaged));
+}
+
 TEST_F(CloudSaveTest, MoreProgressWinsAReconciliationAndTheCloudWinsATie) {
     SignIn();
     for (const auto& [experience, winner] : {std::pair{301, "Tester 8/301"}, {300, "Cloud 8/300"}}) {

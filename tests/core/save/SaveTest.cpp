@@ -29,6 +29,14 @@ protected:
         WorkQueue::DrainAll();
         WriteFileAtomically(Data().SaveFilePath(), text);
     }
+    // The contents of the files kept beside the save for that reason.
+    std::vector<std::string> Kept(const std::string& reason) const {
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+            if (entry.path().extension().string().starts_with("." + reason)) kept.push_back(*ReadFile(entry.path()));
+        }
+        return kept;
+    }
 };
 
 std::string KeysOf(const Json& object) {
@@ -172,12 +180,27 @@ TEST_F(SaveTest, AnUnreadableFileIsSetAsideAndCountsAsNone) {
         PutFile(text);
         EXPECT_FALSE(Data().LoadDataFromLocal()) << text.substr(0, 60);
     }
+    EXPECT_TRUE(std::ranges::is_permutation(Kept("unreadable"), broken));
+}
 
-    std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
-        if (entry.path().string().find("unreadable") != std::string::npos) kept.push_back(*ReadFile(entry.path()));
+TEST_F(SaveTest, AReadableFileThatWouldLoseSomethingIsCopiedOnce) {
+    Scenario::GiveCar(CarModel::Supra)->finalDriveValue = -0.0f;
+    Data().SaveData();
+    const std::string good = SaveFile::FromBinary(*FileText());
+    EXPECT_EQ(Data().LoadDataFromLocal()->CarCount(), 2);
+
+    const std::pair<std::string, int> damagedAndCarsLeft[]{
+        {Replace(good, "ownedCars", "ownedCarr"), 0},
+        {Replace(good, "diamonds", "diamondr"), 2},
+        {Replace(good, R"("GaragePos":1)", R"("GaragePos":99)"), 1},
+        {Replace(good, R"("GaragePos":1)", R"("GaragePos":0)"), 1},
+    };
+    std::vector<std::string> files;
+    for (const auto& [json, cars] : damagedAndCarsLeft) {
+        PutFile(files.emplace_back(SaveFile::ToBinary(json)));
+        for (int read = 0; read < 2; ++read) EXPECT_EQ(Data().LoadDataFromLocal()->CarCount(), cars);
     }
-    EXPECT_TRUE(std::ranges::is_permutation(kept, broken));
+    EXPECT_TRUE(std::ranges::is_permutation(Kept("original"), files));
 }
 
 // Every whole number of a save in turn becomes the same absurd one.
@@ -204,12 +227,22 @@ TEST_F(SaveTest, AbsurdNumbersLeaveAPlayableGame) {
             ASSERT_EQ(game.purchased.carData2.Count(), game.initialPurchased.carData2.Count());
             ASSERT_EQ(game.SelectedCar(), game.garageSpaces[0]);
             if (const CarPtr car = game.SelectedCar()) {
-                ASSERT_TRUE(car->engine() && car->suspension() && car->brake());
+                ASSERT_TRUE(car->engine() && car->suspension() && car->brake() && car->HUD);
             }
             ++tried;
         }
     }
     EXPECT_GT(tried, 150);
+}
+
+TEST_F(SaveTest, AGearListOfAnImpossibleLengthLeavesTheStockOne) {
+    const Gears stock = Data().SelectedCar()->gearSet;
+    GameDataForSaving record = Data().GetDataForSavingClass();
+    for (const std::size_t length : {200, 1, 0}) {
+        record.ownedCars->front().gears.gears.resize(length);
+        Data().SetLoadedData(record);
+        EXPECT_EQ(Data().SelectedCar()->gearSet, stock) << length;
+    }
 }
 
 TEST_F(SaveTest, AFullDiskLeavesTheOldSave) {

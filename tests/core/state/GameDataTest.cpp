@@ -117,17 +117,17 @@ TEST_F(GameDataTest, ANewGameKeepsNothingOfTheOldOne) {
     Scenario::GiveCar(model);
     Data().purchased.AddCarPart(model, turbo);
     Data().progress.onlineScore = Data().tempScore = 300;
+    Data().CheckRankChange();
     Data().rivals_2.back()->isLocked = false;
     Data().SetDefault();
 
     EXPECT_FALSE(Data().purchased.DoHave(model, turbo));
     EXPECT_EQ(Data().tempScore, 0);
     EXPECT_EQ(Data().GetDataForSaving(), fresh);
+    EXPECT_EQ(Data().GetRankValue(), 0);
 }
 
 TEST_F(GameDataTest, TheWelcomeSceneBeginsAfreshExceptAfterTheTutorialAndSavesNothingAtQuit) {
-    WriteFileAtomically(dataFolder / "scenes/WelcomeScene.xml", R"(<scene><prefab use="core/Services"/></scene>)");
-    AddAssetFolder(dataFolder);
     Scenario::GivePlayer();
     Data().backToWelcomeScene = true;
     Scenes::LoadNow("WelcomeScene");

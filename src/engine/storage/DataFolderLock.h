@@ -1,0 +1,20 @@
+// Keeps a data folder for one running game: two would overwrite each other's saves. It ends with the process too.
+#pragma once
+
+#include "engine/storage/Files.h"
+
+namespace zv {
+
+class DataFolderLock {
+public:
+    // Makes the folder, and removes the writes that a killed run left unfinished. Throws when the folder is in use.
+    explicit DataFolderLock(const Path& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int handle = -1;
+};
+
+}  // namespace zv
