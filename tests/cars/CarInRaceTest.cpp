@@ -153,6 +153,21 @@ TEST_F(CarInRace, TheKeysWorkNitrousHornAndLanes) {
     EXPECT_FALSE(Player().accelerator);
 }
 
+TEST_F(CarInRace, APedalKeyThatIsHeldEarlyWorksOnceThePedalIsThere) {
+    Open();
+    Hold("w");
+    Hold("e");
+    Race().racingFee->Pay();
+    Run(0.5f);
+    EXPECT_FALSE(Player().accelerator);
+    RunToStage(RaceStages::BurnOut);
+    Run(1);
+    EXPECT_TRUE(Player().accelerator);
+    EXPECT_EQ(Player().currentGear, 0) << "a shift needs a press of its own";
+    Lift("w");
+    EXPECT_FALSE(Player().accelerator);
+}
+
 TEST_F(CarInRace, FlatOutWithoutCoolingWarnsOnceThenSmokes) {
     const CarPtr car = Data().SelectedCar();
     car->ClearSlot(CarParts::CoolingSystem);

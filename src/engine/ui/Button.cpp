@@ -17,6 +17,7 @@ void Button::Bind(Binder& bind) {
     bind.Signal("press", wiredPress);
     bind.Signal("release", wiredRelease);
     bind.Field("key", keys);
+    bind.Field("takesHeldKey", takesHeldKey);
     bind.Field("pressedScale", pressedScale);
     bind.Action("Click", this, &Button::Click);
 }

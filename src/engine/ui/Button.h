@@ -23,6 +23,7 @@ public:
 
     // Each acts as a finger on the button's centre: not while it is hidden, disabled or covered.
     std::vector<std::string> keys;
+    bool takesHeldKey = false;  // As a pedal: a key that is down already presses it as soon as it can be used.
 
     const char* KindName() const override { return "button"; }
     void OnPointerDown(const Pointer&) override;

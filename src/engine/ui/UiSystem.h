@@ -43,6 +43,7 @@ private:
     void Handle(const InputEvent& event);
     void TouchDown(const InputEvent& event);
     void KeyDown(const std::string& key);
+    void PressWithKey(const std::string& key, bool heldAlready);
     void DropUnusable();
     bool IsTyping() const;
 

@@ -40,6 +40,9 @@ void UiSystem::OnInput() {
     DropUnusable();
     const std::vector<InputEvent> events = Input::Events();
     for (const InputEvent& event : events) Handle(event);
+    for (const auto& [key, contact] : keys) {
+        if (contact.pressed.empty()) PressWithKey(key, true);
+    }
 }
 
 void UiSystem::Handle(const InputEvent& event) {
@@ -82,12 +85,15 @@ void UiSystem::TouchDown(const InputEvent& event) {
 }
 
 void UiSystem::KeyDown(const std::string& key) {
-    if (keys.contains(key)) return;
+    if (keys.try_emplace(key).second) PressWithKey(key, false);
+}
+
+void UiSystem::PressWithKey(const std::string& key, bool heldAlready) {
     const std::vector<RectTransform*> rects = BackToFront();
     for (auto at = rects.rbegin(); at != rects.rend(); ++at) {
         Node& node = (*at)->GetNode();
         const Button* button = node.Peek<Button>();
-        if (!button || std::find(button->keys.begin(), button->keys.end(), key) == button->keys.end()) continue;
+        if (!button || std::ranges::count(button->keys, key) == 0 || (heldAlready && !button->takesHeldKey)) continue;
         const Vec2 center = (*at)->ScreenRect().Center(), screen = Application::ScreenSize();
         const Node* hit = Rect{0, 0, screen.x, screen.y}.Contains(center) ? HitTest(center) : nullptr;
         if (!button->IsUsable() || !hit || !hit->IsWithin(node)) continue;
