@@ -262,6 +262,8 @@ TEST_F(ContentTest, AMistakeIsReportedWithItsFileLineAndField) {
                         AllOf(testing::HasSubstr(fmt::format("{}:{}:", c.file, line)), testing::HasSubstr(c.named))));
         std::filesystem::remove(dataFolder / file);
     }
+    WriteFileAtomically(dataFolder / "data/namesDataset.txt", "Too\nFew");
+    EXPECT_THAT(LoadGameContent, testing::ThrowsMessage<AssetError>(testing::HasSubstr("namesDataset.txt")));
 }
 
 }  // namespace

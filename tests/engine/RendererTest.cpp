@@ -100,6 +100,20 @@ TEST_F(Rendering, TilesAtTheSpritesOwnSize) {
     EXPECT_THAT((std::vector{At(10, 0), At(30, 0), At(50, 0)}), testing::ElementsAre(Is(kRed), Is(kBlue), Is(kRed)));
 }
 
+TEST_F(Rendering, ASlicedPictureStretchesOnlyItsMiddle) {
+    Sprite frame = *StripedSprite({kRed, kGreen, kBlue});
+    frame.border = {1, 0, 1, 0};
+    float width = 180;
+    Overlay([&](Painter& painter) {
+        painter.DrawSprite(frame, {-90, -10, width, 20}, {.fit = SpriteFit::Sliced, .texelsPerUnit = 0.1f});
+    });
+    EXPECT_THAT((std::vector{At(-82, 0), At(-78, 0), At(78, 0), At(82, 0)}),
+                testing::ElementsAre(Is(kRed), Is(kGreen), Is(kGreen), Is(kBlue)));
+    width = 10;  // Too narrow for both borders.
+    EXPECT_THAT((std::vector{At(-87, 0), At(-83, 0), At(-78, 0)}),
+                testing::ElementsAre(Is(kRed), Is(kBlue), Is(kBlack)));
+}
+
 TEST_F(Rendering, BatchesAcrossOtherTexturesOnlyWhereNothingOverlaps) {
     const SpritePtr red = StripedSprite({kRed}), green = StripedSprite({kGreen});
     for (int i = 0; i < 10; ++i) {

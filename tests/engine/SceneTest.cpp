@@ -38,6 +38,11 @@ struct Phases : Component {
     void LateUpdate() override { calls.push_back("late"); }
 };
 
+// A list that throws its rows away when it is hidden.
+struct Tidy : Component {
+    void OnDisable() override { GetNode().DestroyChildren(); }
+};
+
 struct Pointer : Component {
     void Bind(Binder& bind) override {
         bind.Field("target", target);
@@ -53,6 +58,7 @@ struct Pointer : Component {
 
 struct SceneTest : EngineTest {
     SceneTest() {
+        calls.clear();
         Registry::Add<Witness>("Witness");
         Registry::Add<Pointer>("Pointer");
     }
@@ -108,6 +114,23 @@ TEST_F(SceneTest, ParentSwitchesChildrenAndReferencesEmpty) {
     Frames();
     EXPECT_THAT(Calls(), ElementsAre("Child.wake", "Child.enable", "Child.disable", "Child.destroy"));
     EXPECT_THROW(witness->Enabled(), std::runtime_error);
+}
+
+TEST_F(SceneTest, ANodeDestroyedWhileItsParentIsBeingHiddenIsStillDisabled) {
+    Node& list = Build(R"(<node><node name="Row"><Witness/></node></node>)");
+    list.Add<Tidy>();
+    Calls();
+    list.SetActive(false);
+    EXPECT_THAT(Calls(), ElementsAre("Row.disable", "Row.destroy"));
+}
+
+TEST_F(SceneTest, ADestroyedNodeTakesNoChildren) {
+    Node &gone = Node::Create("Gone"), &other = Node::Create("Other");
+    gone.DestroyNow();
+    EXPECT_THROW(Node::Create("Orphan", &gone), std::logic_error);
+    EXPECT_THROW(LoadPrefab("test/box")->Instantiate(&gone), std::logic_error);
+    EXPECT_THROW(other.SetParent(&gone), std::logic_error);
+    EXPECT_THAT(Scenes::Root().Children(), ElementsAre(&other));
 }
 
 TEST_F(SceneTest, ReparentingCanKeepTheWorldPosition) {

@@ -2,6 +2,7 @@
 
 #include "core/content/CarContent.h"
 #include "core/content/Fields.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Files.h"
 
@@ -29,6 +30,16 @@ std::vector<Picture> ReadNumberedPictures(const Json& set) {
     return pictures;
 }
 
+std::vector<std::string> ReadNames() {
+    constexpr std::size_t kOnlineOnly = 300;  // Offline opponents leave out as many.
+    const Path file = AssetPath("data/namesDataset.txt");
+    std::vector<std::string> names = Split(ReadAsset(file), "\n");
+    if (names.size() <= kOnlineOnly) {
+        throw AssetError(fmt::format("{}: expected more than {} names, one a line", file.string(), kOnlineOnly));
+    }
+    return names;
+}
+
 void LoadPresentation(GameContent& content) {
     const Json file = LoadDataFile("presentation.json");
     for (int i = 0; i < kCarClassCount; ++i) {
@@ -43,7 +54,7 @@ void LoadPresentation(GameContent& content) {
         content.mapButtonSprites.Add(map, {Replace(file["mapButtons"].String(), "{map}", ToString(map))});
     }
     for (const Json& layer : file["carSortingLayers"]) content.carSortingLayers.push_back(layer.String());
-    content.avatarNames = Split(ReadAsset(AssetPath("data/namesDataset.txt")), "\n");
+    content.avatarNames = ReadNames();
 }
 
 }  // namespace

@@ -12,9 +12,20 @@ void InputState::BeginFrame() {
         touch.began = touch.ended = false;
         touch.delta = Vec2(0);
     }
-    for (InputEvent& event : std::exchange(queued, {})) {
-        if (Apply(event)) events.push_back(std::move(event));
+    // A slot shows one touch a frame. A second press waits, with all behind it, so the mouse keeps the primary slot.
+    auto next = queued.begin();
+    for (; next != queued.end() && !PressesAgain(*next); ++next) {
+        if (Apply(*next)) events.push_back(std::move(*next));
     }
+    queued.erase(queued.begin(), next);
+}
+
+bool InputState::PressesAgain(const InputEvent& event) const {
+    if (event.kind != Kind::TouchDown) return false;
+    for (int slot = 0; slot < Input::kTouchSlots; ++slot) {
+        if (touches[slot].ended && fingers[slot] == event.finger) return true;
+    }
+    return false;
 }
 
 bool InputState::Apply(InputEvent& event) {
@@ -71,6 +82,10 @@ void Push(InputEvent event) {
 }
 
 void ReleaseAll() {
+    for (const InputEvent& waiting : std::vector(State().queued)) {
+        if (waiting.kind == Kind::TouchDown) Push({Kind::TouchCancel, waiting.finger});
+        if (waiting.kind == Kind::KeyDown) Push({.kind = Kind::KeyUp, .text = waiting.text});
+    }
     for (int slot = 0; slot < kTouchSlots; ++slot) {
         if (GetTouch(slot).held) Push({Kind::TouchCancel, State().fingers[slot]});
     }
@@ -98,7 +113,8 @@ bool KeyHeld(std::string_view key) {
 }
 
 bool KeyPressed(std::string_view key) {
-    return std::ranges::any_of(Events(), [key](const InputEvent& e) { return e.kind == Kind::KeyDown && e.text == key; });
+    return std::ranges::any_of(Events(),
+                               [key](const InputEvent& e) { return e.kind == Kind::KeyDown && e.text == key; });
 }
 
 void BeginTextEntry(Rect screenArea) {

@@ -25,6 +25,7 @@ private:
     bool Apply(InputEvent& event);
     bool ApplyTouch(InputEvent& event);
     int SlotFor(const InputEvent& event) const;
+    bool PressesAgain(const InputEvent& event) const;  // With a finger that was lifted in this frame.
 };
 
 }  // namespace zv

@@ -66,6 +66,7 @@ void Component::Refresh() {
 }
 
 void Component::Dispose() {
+    Refresh();  // It may be destroyed by a callback of the very deactivation that it has yet to hear of.
     if (std::exchange(woke, false)) Call(&Component::OnDestroy);
     StopAllTasks();
 }

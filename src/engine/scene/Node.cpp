@@ -48,6 +48,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
     Node& target = newParent ? *newParent : Runtime::Get<World>().Root();
     if (target.IsWithin(*this)) throw std::logic_error("'" + name + "' cannot become its own descendant");
     if (&target == parent || !*Life()) return;
+    World::RequireAlive(target);
 
     const Vec3 before = Position();
     Unlink();

@@ -27,13 +27,15 @@ void FieldReader::Read(const Value& value, const Element& owner, const Binder* o
     for (std::size_t i = binders.size(); !only && !field && i-- > 0;) field = binders[i]->FindField(value.field);
     if (!field) {
         value.source.Fail(fmt::format("<{}> has no {} '{}'", owner.tag,
-                                      value.element && owner.IsNode() ? "field or kind of child" : "field", value.field));
+                                      value.element && owner.IsNode() ? "field or kind of child" : "field",
+                                      value.field));
     }
     given.insert(field);
     try {
         field->read(value);
     } catch (const std::exception& error) {
-        const bool namesItsPlace = value.source.file && std::string_view(error.what()).find(".xml:") != std::string::npos;
+        const bool namesItsPlace =
+            value.source.file && std::string_view(error.what()).find(".xml:") != std::string::npos;
         if (namesItsPlace) throw;
         value.Fail(error.what());
     }
@@ -112,6 +114,7 @@ void SceneBuilder::Fill(const Made& target) {
 }
 
 void SceneBuilder::Place(Node& parent, const std::function<void()>& prepare) {
+    World::RequireAlive(parent);
     std::vector<Node*> tops;
     for (const Made& target : made) {
         Node& node = *target.node;

@@ -103,7 +103,10 @@ int ActiveIndex() {
 }
 
 const std::string& NameAt(int index) {
-    return Index().at(index);
+    if (index < 0 || index >= std::ssize(Index())) {
+        throw AssetError(fmt::format("assets/scenes/index.json: it lists no scene number {}", index));
+    }
+    return Index()[index];
 }
 
 Event<const std::string&, int>& Loaded() {

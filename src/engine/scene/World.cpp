@@ -17,7 +17,12 @@ Node& World::Own() {
     return *node;
 }
 
+void World::RequireAlive(const Node& parent) {
+    if (!*parent.Life()) throw std::logic_error("'" + parent.name + "' is destroyed and can take no children");
+}
+
 Node& World::NewNode(std::string name, Node& parent) {
+    RequireAlive(parent);
     Node& node = Own();
     node.name = std::move(name);
     node.Link(parent);

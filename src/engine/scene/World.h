@@ -15,6 +15,7 @@ public:
     World();
 
     Node& Root() { return *root; }
+    static void RequireAlive(const Node& parent);  // A child would outlive a parent that is already destroyed.
     Node& NewNode(std::string name, Node& parent);
     // A node outside the scene, under which nothing wakes.
     Node& NewHolder();

@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
 namespace zv {
@@ -27,8 +28,9 @@ constexpr FontFile kFontFiles[] = {
     {"Play-Bold.ttf", true},       {"MTLc3m.ttf", false},     {"MaterialIcons-Regular.ttf", false},
 };
 
+template <class Error = std::runtime_error>
 void Check(FT_Error error, std::string_view what) {
-    if (error != 0) throw std::runtime_error(fmt::format("{} (FreeType error {})", what, error));
+    if (error != 0) throw Error(fmt::format("{} (FreeType error {})", what, error));
 }
 
 const std::shared_ptr<FT_LibraryRec_>& Library() {
@@ -94,7 +96,8 @@ Font& Font::For(char32_t character, FontFamily family, bool bold) {
 
 Font::Font(const std::filesystem::path& file, bool bold) : bold(bold) {
     FT_Face opened = nullptr;
-    Check(FT_New_Face(Library().get(), file.c_str(), 0, &opened), file.string() + ": the font could not be read");
+    Check<AssetError>(FT_New_Face(Library().get(), file.c_str(), 0, &opened),
+                      file.string() + ": the font could not be read");
     face.reset(opened, [library = Library()](FT_Face closing) { FT_Done_Face(closing); });
 
     const std::shared_ptr<hb_blob_t> bytes(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
