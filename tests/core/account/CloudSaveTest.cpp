@@ -62,6 +62,15 @@ TEST_F(CloudSaveTest, AGameMovesToASecondDevice) {
     EXPECT_EQ(Data().LoadDataFromLocal()->ToJson(), played);
 }
 
+TEST_F(CloudSaveTest, AProfileKeepsItsGameWithAnotherBackendFile) {
+    SignIn();
+    SetProgress(7, 0);
+    StartDevice(dataFolder, dataFolder / "another.sqlite");
+    SignIn();
+    Await(Data().SyncAfterLogin());
+    EXPECT_EQ(InCloud(), "Tester 7/0");
+}
+
 TEST_F(CloudSaveTest, AnUploadNeverReplacesMoreProgress) {
     SignIn();
     PutInCloud(10, 500);

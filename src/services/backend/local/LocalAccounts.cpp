@@ -7,6 +7,7 @@
 #include "services/backend/local/LocalDatabase.h"
 #include "services/backend/local/LocalServer.h"
 #include "services/identity/LocalIdentity.h"
+#include "services/identity/RandomNonce.h"
 
 namespace zv {
 namespace {
@@ -71,7 +72,9 @@ Future<Account> LocalAccounts::SignInWithToken(std::string identityToken) {
     return SignIn([token = std::move(identityToken)](Sql& sql) {
         const std::optional<std::string> name = LocalIdentity::NameIn(token);
         if (!name) throw AuthError(InvalidCredential, "the identity token is not valid");
-        return AddAccount(sql, token, {{Random::NewGuid(), ToLower(*name) + "@local.invalid", *name}});
+        // The same in every backend file, or a change of file would make the player's own save another account's.
+        const std::string userId = RandomNonce::GenerateSHA256NonceFromRawNonce(token);
+        return AddAccount(sql, token, {{userId, ToLower(*name) + "@local.invalid", *name}});
     });
 }
 
@@ -109,7 +112,9 @@ std::optional<Account> LocalAccounts::CurrentUser() const {
 Future<> LocalAccounts::SetDisplayName(std::string name) {
     const std::optional<Account> account = server.signedIn;
     return server.Request(
-        [account, name](Sql& sql) { sql.Run("UPDATE accounts SET name = ? WHERE id = ?", {name, IdOf(account)}); },
+        [account, name](Sql& sql) {
+            sql.Run("UPDATE accounts SET name = ? WHERE id = ?", {name, IdOf(account)});
+        },
         [this, account, name](const Future<>&) {
             if (server.signedIn && server.signedIn->userId == account->userId) server.signedIn->displayName = name;
         });
