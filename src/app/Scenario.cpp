@@ -14,6 +14,7 @@ namespace zv::Scenario {
 void StartServices() {
     if (GameData::gameData) return;
     LoadPrefab("core/Services")->Instantiate();
+    Log::ThrowIfFatal();  // Broken content leaves no game state.
     GameData::gameData->toMainPannel = true;
 }
 

@@ -51,7 +51,7 @@ TEST_F(ActionMaps, AMissingActionOrAnUnknownControlIsRefused) {
     Json description = InputActions::DefaultDescription();
     Json& player = *description.Find("maps")->Find("Player");
     player.Set("Horn", "<Wheel>/horn");
-    EXPECT_THROW(InputActions{description}, std::invalid_argument);
+    EXPECT_THROW(InputActions{description}, JsonError);
     player.Erase("Horn");
     EXPECT_THROW(InputActions{description}, std::out_of_range);
 }

@@ -145,18 +145,24 @@ TEST_F(ContentTest, CarsSuitThePlayersRoad) {
     for (const CarModel model : {Civic_EK7, Octavia}) EXPECT_LE(Stock(model).price, 3000) << "a new player's purse";
     for (const CarModel model : {Polo, I20, Camaro}) EXPECT_THAT(Stock(model).price, AllOf(Ge(3001), Le(5000)));
     EXPECT_GE(Stock(Civic_EK7).topspeed, 200) << "opponents start at that speed";
+    EXPECT_GE(Stock(Police_Car_L1).topspeed, 260);
+    EXPECT_GE(Stock(Police_Car_L2).topspeed, 340);
     EXPECT_GE(Stock(Police_Car_L3).topspeed, 1.1f * FastestTunedCar()) << "the police catch any car";
 
     const std::pair<const std::vector<CarModel>*, CarCategory> tabs[] = {{&Collection::Tuner, CarCategory::Tuner},
                                                                          {&Collection::Muscle, CarCategory::Muscle},
                                                                          {&Collection::Exotic, CarCategory::Exotic}};
     std::map<int, CarClass> classByPrice;
+    std::map<CarCategory, float> fastestOnSale;
     for (const auto& [models, category] : tabs) {
         for (const CarModel model : *models) {
             EXPECT_TRUE(Ownable(model) && Stock(model).carType == category) << ToString(model);
             classByPrice[Stock(model).price] = Stock(model).carClass;
+            fastestOnSale[category] = std::max(fastestOnSale[category], Stock(model).topspeed);
         }
     }
+    EXPECT_GT(fastestOnSale[CarCategory::Tuner], 250) << "missions ask for these speeds";
+    EXPECT_GT(fastestOnSale[CarCategory::Exotic], 350) << "missions ask for these speeds";
     EXPECT_TRUE(std::ranges::is_sorted(classByPrice, {}, [](const auto& entry) { return entry.second; }))
         << "prices rise with the class";
 

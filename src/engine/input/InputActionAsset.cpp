@@ -9,6 +9,18 @@ namespace zv {
 
 using Control = InputBinding::Control;
 
+namespace {
+
+InputBinding ReadBinding(const Json& path) {
+    try {
+        return InputBinding::Parse(path.String());
+    } catch (const std::invalid_argument& error) {
+        path.Fail(error.what());
+    }
+}
+
+}  // namespace
+
 const Json& InputActionAsset::DefaultDescription() {
     static const Json description = Json::LoadAsset(AssetPath("data/input-actions.json"));
     return description;
@@ -22,7 +34,7 @@ InputActionAsset::InputActionAsset(const Json& description) {
         const Json& bindings = entry.IsString() ? described[entry.String()] : entry;
         InputActionMap& map = maps.emplace_back(mapName);
         for (const std::string& action : bindings.Keys()) {
-            map.actions.emplace_back(action, InputBinding::Parse(bindings[action].String()));
+            map.actions.emplace_back(action, ReadBinding(bindings[action]));
         }
     }
     Runtime::Get<InputActionSystem>().Add(*this);
