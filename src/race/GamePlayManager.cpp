@@ -163,7 +163,9 @@ void GamePlayManager::UpdateStreet() {
 }
 
 float GamePlayManager::MeasureMilesFrom(Vec3 origin) {
-    cameraMovement->offset.x = kLongDriveLookAhead;
+    if (const Vec2 offset = cameraMovement->offset; offset.x != kLongDriveLookAhead) {
+        cameraMovement->CutTo(playerCar->carPlaceIngame, {kLongDriveLookAhead, offset.y}, camerazoomingSpeed);
+    }
     drivenDistance = glm::distance(origin, playerCar->Position());
     return drivenDistance / kUnitsPerKilometre / kKilometresPerMile;
 }
