@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "garage/Garage.h"
@@ -33,6 +34,12 @@ CarPtr CarIn(int slot) {
 
 float Damage(float health) {
     return (Car::kFullHealth - health) / Car::kFullHealth;
+}
+
+// A pay button that the player cannot afford does nothing, so it is dimmed.
+void Offer(Button& button, Label& label, int price, int balance) {
+    label.SetText(std::to_string(price));
+    button.SetInteractable(price <= balance);
 }
 
 // The preferences of one slot.
@@ -134,8 +141,11 @@ void EngineRepairManager::StartInstantRepair() {
     GameData& game = *GameData::gameData;
     const std::optional<Repair> running = Repair::Read(game.selectedCar);
     if ((running && running->IsInstant()) || game.SelectedCar()->engineHealth >= Car::kFullHealth) return;
-    const int price = GetDiamondCost(GetRepairDuration(GetCurrentDisplayedHealth(game.selectedCar)));
-    if (game.progress.SpendDiamonds(price)) Begin(game.selectedCar, kInstantSeconds);
+    if (game.progress.SpendDiamonds(InstantPrice(game.selectedCar))) Begin(game.selectedCar, kInstantSeconds);
+}
+
+int EngineRepairManager::InstantPrice(int carIndex) const {
+    return GetDiamondCost(GetRepairDuration(GetCurrentDisplayedHealth(carIndex)));
 }
 
 void EngineRepairManager::Begin(int carIndex, float seconds) {
@@ -190,10 +200,11 @@ void EngineRepairManager::OpenEngineRepairPopup() {
     const int slot = GameData::gameData->selectedCar;
     const float health = GetCurrentDisplayedHealth(slot);
     const float quote = GetRepairDuration(health);
-    Garage::EnableObjects({repairPopup, coinsButton, diamondsButton});
+    const GamePlayProgress& purse = GameData::gameData->progress;
+    Garage::EnableObjects({repairPopup, &coinsButton->GetNode(), &diamondsButton->GetNode()});
     ShowHealth(health);
-    coinCostText->SetText(std::to_string(GetCoinCost(health)));
-    diamondCostText->SetText(std::to_string(GetDiamondCost(quote)));
+    Offer(*coinsButton, *coinCostText, GetCoinCost(health), purse.Coins());
+    Offer(*diamondsButton, *diamondCostText, GetDiamondCost(quote), purse.Diamonds());
     repairTimeText->SetText(Locale::Format("repair.time", FormatTime(quote)));
     if (IsRepairing(slot)) ShowProgress(slot);
 }
@@ -206,8 +217,9 @@ void EngineRepairManager::ShowHealth(float health) {
 void EngineRepairManager::ShowProgress(int carIndex) {
     const Repair repair = Repair::Read(carIndex).value();
     ShowHealth(GetCurrentDisplayedHealth(carIndex));
-    coinsButton->SetActive(false);
-    diamondsButton->SetActive(!repair.IsInstant());
+    coinsButton->GetNode().SetActive(false);
+    diamondsButton->GetNode().SetActive(!repair.IsInstant());
+    diamondsButton->SetInteractable(InstantPrice(carIndex) <= GameData::gameData->progress.Diamonds());
     diamondCostText->SetText(std::to_string(GetDiamondCost(repair.Remaining())));
     repairTimeText->SetText(repair.IsInstant() ? Locale::Text("repair.finishing")
                                                : Locale::Format("repair.remaining", FormatTime(repair.Remaining())));

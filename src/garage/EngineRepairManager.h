@@ -11,6 +11,7 @@
 
 namespace zv {
 
+class Button;
 class Label;
 class Slider;
 
@@ -46,13 +47,15 @@ private:
     Task RunTimers();
     void Advance(int carIndex);
     void Begin(int carIndex, float seconds);
+    int InstantPrice(int carIndex) const;  // Diamonds.
     void ShowHealth(float health);
     void ShowProgress(int carIndex);
 
     float maxRepairTime = 120;
     std::array<std::weak_ptr<Car>, PlayerGarage::kGarageSlots> underRepair;  // Whose repair each slot's keys hold.
 
-    Ref<Node> repairPopup, coinsButton, diamondsButton;
+    Ref<Node> repairPopup;
+    Ref<Button> coinsButton, diamondsButton;
     Ref<Slider> repairSlider;
     Ref<Label> engineHealthText, repairTimeText, coinCostText, diamondCostText;
 };

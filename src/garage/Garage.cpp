@@ -60,6 +60,7 @@ void Garage::Start() {
 
 void Garage::Update() {
     if (Input::KeyPressed(kRevertToStockKey) && !Input::IsEnteringText()) RevertToStockParts();
+    if (selectedCarObj) ShowEngineHealth();  // It climbs during a repair.
 }
 
 void Garage::TakeOverImpound() {
@@ -116,6 +117,7 @@ void Garage::Initialize() {
     ShowCondition();
     ShowGift();
     ShowLobby();
+    MarkFittedPart();
     // TODO(CarBuilder): refresh the blueprint badge.
     if (std::exchange(GameData::gameData->backFromDecal, false)) StartTask(WaitBackFromDecal());
 }

@@ -99,6 +99,8 @@ public:
     GarrageStates currentState = GarrageStates::MainPos;
 
 private:
+    static constexpr char kFittingClip[] = "partChnageing";
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -113,6 +115,7 @@ private:
 
     // GarageReadouts.cpp
     void ShowCondition();
+    void ShowEngineHealth();
     void ShowGift();
     void ShowNamePlates();
     void ShowLobby();
@@ -127,6 +130,7 @@ private:
     Task DelayedPoliceTutorial();
 
     bool Purchase(const PartPtr& part);
+    void MarkFittedPart();
 };
 
 }  // namespace zv

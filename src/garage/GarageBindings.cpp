@@ -83,6 +83,7 @@ void GarageReadouts::BindReadouts(Binder& bind) {
     bind.Field("veltraneLogo", veltraneLogo);
     bind.Field("progressBar", progressBar);
     bind.Field("giftVTPopUP", giftVTPopUP);
+    bind.Field("engineButton", engineButton);
     bind.Field("engineHealthText", engineHealthText);
     bind.Optional("engineRepairCost", engineRepairCost);
     bind.Optional("engineHealthPopUp", engineHealthPopUp);
@@ -101,6 +102,8 @@ void GarageReadouts::NamePlate::Bind(Binder& bind) {
 
 void GarageShelf::BindShelf(Binder& bind) {
     bind.Field("shelf", shelf);
+    bind.Field("shelfTabs", shelfTabs);
+    bind.Field("kindName", kindName);
     bind.Field("customizablesButton", customizablesButton);
     bind.Field("customizablesTrans", customizablesTrans);
     bind.Field("partsButton", partsButton);

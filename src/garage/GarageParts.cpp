@@ -12,7 +12,6 @@
 namespace zv {
 namespace {
 
-constexpr char kFittingClip[] = "partChnageing";
 constexpr std::array kStockPerformanceKinds{CarParts::Brake,   CarParts::ECU,         CarParts::Engine,
                                             CarParts::Exhaust, CarParts::InterCooler, CarParts::Nos,
                                             CarParts::Pistons, CarParts::Suspension,  CarParts::Turbo};

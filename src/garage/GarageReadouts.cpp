@@ -15,7 +15,8 @@ namespace {
 constexpr char kBuildFinishedKey[] = "CarBuilded";
 
 std::string RaceName(const RaceSelection& race) {
-    constexpr std::array kDragKeys{"garage-lobby.quarter-mile", "garage-lobby.half-mile", "garage-lobby.one-mile"};  // By distance.
+    constexpr std::array kDragKeys{"garage-lobby.quarter-mile", "garage-lobby.half-mile",
+                                   "garage-lobby.one-mile"};  // By distance.
     if (race.raceType == RaceType::Drag) return Locale::Text(kDragKeys.at(std::size_t(race.distance)));
     const bool touge = race.raceType == RaceType::Street && race.streetPlayType == StreetPlayType::Touge;
     return touge ? Locale::Text("garage-lobby.touge") : "";
@@ -38,9 +39,14 @@ void Garage::ShowCondition() {
     ImpoundedImg->SetActive(shown.isImpounded);
     releaseButton->SetActive(shown.isImpounded);
     for (const Ref<Button>& button : tuningButtons) button->SetInteractable(!tuningDisabled);
-    engineHealthText->SetText(std::to_string(TruncToInt(shown.engineHealth)));
+    ShowEngineHealth();
     progressBar->SetActive(shown.carBuildingInProgress);
     if (shown.carBuildingInProgress) progressBar->SetAsLastSibling();
+}
+
+void Garage::ShowEngineHealth() {
+    engineHealthText->SetText(std::to_string(TruncToInt(selectedCarObj->engineHealth)));
+    engineButton->SetInteractable(selectedCarObj->engineHealth < Car::kFullHealth);
 }
 
 // A car that has just been built from its blueprint is presented once.

@@ -1,6 +1,7 @@
 // The workshop's shelf: a button for each kind of part, and one for each part of the chosen kind.
 #include <span>
 
+#include "core/AudioManager.h"
 #include "core/Extension.h"
 #include "core/state/GameData.h"
 #include "engine/scene/Prefab.h"
@@ -23,6 +24,10 @@ constexpr std::array kPerformanceKinds{CarParts::Intake,     CarParts::Brake,   
 constexpr Color kNotOwnedTint{1, 1, 1, 0.2f};
 constexpr int kNoPartIndex = -1;
 
+std::string PartButtonName(int index) {
+    return index == kNoPartIndex ? "RemovePart" : fmt::format("Part{}", index);
+}
+
 Image& FaceOf(const Node& button) {
     return *button.Child(0).Get<Image>();
 }
@@ -37,14 +42,16 @@ void Garage::OpenShelf() {
     if (tuningDisabled) return;
     shelf->SetActive(true);
     FillCustamizables(true);
-    FillParts(kVisualKinds.front());
 }
 
 void Garage::FillCustamizables(bool visual) {
     DestroyChildrenInParent(*customizablesTrans);
-    for (const CarParts kind : visual ? std::span<const CarParts>(kVisualKinds) : kPerformanceKinds) {
+    const auto kinds = visual ? std::span<const CarParts>(kVisualKinds) : kPerformanceKinds;
+    for (const CarParts kind : kinds) {
         if (!selectedCarData->GetAllOfType(kind).empty()) PlaceCustBtn(kind);
     }
+    PartDisplay::MarkChosen(*shelfTabs, visual ? "ShelfBody" : "ShelfPerformance");
+    FillParts(kinds.front());
 }
 
 void Garage::PlaceCustBtn(CarParts kind) {
@@ -56,21 +63,33 @@ void Garage::PlaceCustBtn(CarParts kind) {
 
 void Garage::FillParts(CarParts kind) {
     selectedCarCustPartName = kind;
+    PartDisplay::MarkChosen(*customizablesTrans, ToString(kind));
+    kindName->SetText(PartDisplay::Translated(PartDisplay::KindName(kind, selectedCarObj->electricVehicle)));
     DestroyChildrenInParent(*partsTrans);
     if (!GameData::gameData->collection.IsMustPart(kind)) {
         Node& remove = partsButton->Instantiate(partsTrans.Get());
+        remove.name = PartButtonName(kNoPartIndex);
         remove.Get<Button>()->Clicked.Add(this, [this] { ChangePart(kNoPartIndex); });
     }
     if (kind == CarParts::FuelSystem) return;  // Only the shop sells these.
     for (const PartPtr& part : selectedCarData->GetAllOfType(kind)) {
         PlacePartBtn(PartDisplay::PictureOf(*part), part->partnum, Holds(*selectedCarPartOwnData, part), part);
     }
+    MarkFittedPart();
+}
+
+void Garage::MarkFittedPart() {
+    if (!shelf->ActiveSelf()) return;
+    const PartPtr fitted = selectedCarObj->Slot(selectedCarCustPartName);
+    PartDisplay::MarkChosen(*partsTrans, PartButtonName(fitted ? fitted->partnum : kNoPartIndex));
 }
 
 void Garage::PlacePartBtn(SpritePtr sprite, int index, bool owned, const PartPtr& part) {
     Node& button = partsButton->Instantiate(partsTrans.Get());
-    button.name = fmt::format("Part{}", index);
+    button.name = PartButtonName(index);
     FaceOf(button).SetSprite(std::move(sprite));
+    PartDisplay::ShowStage(*part, *button.Require("Stage").Get<Label>());
+    button.Require("ForSale").SetActive(!owned);
     if (owned) {
         button.Get<Button>()->Clicked.Add(this, [this, index] { ChangePart(index); });
     } else {
@@ -88,6 +107,7 @@ void Garage::ChangePart(int index) {
                Holds(*selectedCarPartOwnData, part) && !selectedCarObj->DoHavePart(*part)) {
         selectedCarObj->AddPart(part->Clone());
     }
+    PlayClip(kFittingClip);
     Initialize();
 }
 

@@ -74,8 +74,9 @@ struct GarageReadouts {
     std::array<NamePlate, 2> namePlates;
     Ref<Node> CarNameObject, ImpoundedImg, releaseButton, veltraneLogo, progressBar;
     std::vector<Ref<Button>> tuningButtons;  // Dimmed for an impounded car.
-    std::array<Ref<Node>, 3> giftVTPopUP;  // By blueprint.
+    std::array<Ref<Node>, 3> giftVTPopUP;    // By blueprint.
 
+    Ref<Button> engineButton;  // Dimmed while there is nothing to repair.
     Ref<Label> engineHealthText, engineRepairCost;
     Ref<Node> engineHealthPopUp;
 
@@ -91,8 +92,8 @@ struct GarageShelf {
     PartPtr selectedNonPurchaisedPeace;
 
     PrefabPtr customizablesButton, partsButton;
-    Ref<Node> shelf, customizablesTrans, partsTrans, ObjectDiscription;
-    Ref<Label> partName, partPrice, partDesctiption;
+    Ref<Node> shelf, shelfTabs, customizablesTrans, partsTrans, ObjectDiscription;
+    Ref<Label> kindName, partName, partPrice, partDesctiption;
     Ref<Image> partImage;
 };
 

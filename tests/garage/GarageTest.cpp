@@ -169,6 +169,7 @@ TEST_F(GarageTest, TheShelfSellsFitsAndRemovesPartsAndTheKeyRevertsThem) {
     Tap("Dock/Parts");
     Tap("RemovePart");
     EXPECT_EQ(Parked(0).Slot(CarParts::Spoiler), nullptr);
+    EXPECT_TRUE(Shown("RemovePart/Selected"));
 
     Tap("ShelfPerformance");
     Tap("ShelfKinds/Engine");
@@ -181,10 +182,20 @@ TEST_F(GarageTest, TheShelfSellsFitsAndRemovesPartsAndTheKeyRevertsThem) {
     Tap("Part1");
     EXPECT_TRUE(Parked(0).DoHavePart(*turbo));
     EXPECT_NE(Parked(0).Slot(CarParts::Turbo), turbo);
+    EXPECT_TRUE(Shown("Part1/Selected") && !Shown("Part0/Selected"));
     EXPECT_THAT(Toasts(), IsEmpty());
 
     Strike("k");
+    EXPECT_TRUE(Shown("Part0/Selected"));
     EXPECT_EQ(Parked(0).turbo()->partnum, 0);
+}
+
+TEST_F(GarageTest, AnEmptyGarageOffersOnlyTheWayBack) {
+    Data().garageSpaces = {};
+    Open();
+    EXPECT_FALSE(Shown("Dock") || Shown("MainView/Race"));
+    Tap("Items/Back");
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Menu"; }));
 }
 
 TEST_F(GarageTest, TheInstantRepairRoundsHalvesToEven) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiProbe.h"
 #include "garage/Garage.h"
 #include "garage/shop/PartDisplay.h"
@@ -239,6 +240,27 @@ TEST_F(WebPageTest, PaintCostsFiftyOnceAndStaysOnThatCar) {
     Restart();
     EXPECT_LT(std::abs(Owned().Slot(CarParts::Hood)->color.g - kTeal.g), 0.01f);
     EXPECT_LT(std::abs(Owned().Slot(CarParts::Mirror)->color.r - kPlum.r), 0.01f);
+}
+
+TEST_F(WebPageTest, SomeRimsAndCalipersTakePaintAndTheRimLightIsPaidFor) {
+    Fit(Owned(), CarParts::Rims, 2);
+    Fit(Owned(), CarParts::Brake, 4);
+    OpenShop();
+    OpenPaint();
+    Press({"Layers/BackBrakeCaliper"});
+    EXPECT_FALSE(Shows("RimLight"));
+    Shop().colorPicker->Select(kPlum);
+    Press({"Layers/FrontRim"});
+    EXPECT_TRUE(Shows("RimLight"));
+    Shop().colorPicker->Select(kTeal);
+    Shop().rimLightSlider->SetValue(0.5f);
+    EXPECT_EQ(Owned()._rimLightValue, 1);
+
+    Press({"PayPaint"});
+    EXPECT_EQ(Owned().Slot(CarParts::Brake)->color, kPlum);
+    EXPECT_EQ(Owned().Slot(CarParts::Rims)->color, kTeal);
+    Restart();
+    EXPECT_EQ(Owned()._rimLightValue, 0.5f);
 }
 
 TEST_F(WebPageTest, UnpaidPaintAndTriedPartsAreLeftBehind) {

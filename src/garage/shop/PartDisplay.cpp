@@ -5,6 +5,8 @@
 #include "core/state/GameData.h"
 #include "engine/base/Text.h"
 #include "engine/locale/Locale.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace zv::PartDisplay {
 namespace {
@@ -130,6 +132,21 @@ std::vector<std::string> SpecLines(const CustPart& part) {
     if (part.torqueIncPercent != 0) add("shop.spec.torque", Signed(part.torqueIncPercent));
     if (part.speed != 0) add("shop.spec.speed", Signed(part.speed));
     return lines;
+}
+
+void ShowStage(const CustPart& part, Label& number) {
+    Node& badge = *number.GetNode().Parent();
+    const std::optional<int> stage = Stage(part);
+    badge.SetActive(stage.has_value());
+    if (!stage) return;
+    badge.Get<Image>()->SetColor(GameData::gameData->carPartsStageCol.at(part.partnum));
+    number.SetText(std::to_string(*stage));
+}
+
+void MarkChosen(const Node& list, std::string_view name) {
+    for (const Node* button : list.Children()) {
+        if (Node* mark = button->Find("Selected")) mark->SetActive(button->name == name);
+    }
 }
 
 }  // namespace zv::PartDisplay

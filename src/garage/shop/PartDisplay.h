@@ -7,6 +7,11 @@
 
 #include "core/model/CustPart.h"
 
+namespace zv {
+class Label;
+class Node;
+}  // namespace zv
+
 namespace zv::PartDisplay {
 
 // Pictures. A panel's own is a small piece of a car-sized one, and comes cropped.
@@ -24,5 +29,9 @@ std::string Description(const CustPart& part);
 std::optional<int> Stage(const CustPart& part);  // Nothing for stock and body parts.
 std::string WeightText(float weight);
 std::vector<std::string> SpecLines(const CustPart& part);  // At most three.
+
+// In lists.
+void ShowStage(const CustPart& part, Label& number);       // The label of a "shop/stage-badge".
+void MarkChosen(const Node& list, std::string_view name);  // Only the button of that name shows its child "Selected".
 
 }  // namespace zv::PartDisplay

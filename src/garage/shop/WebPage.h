@@ -1,4 +1,5 @@
-// The tuning shop: a window of web pages that slides into the garage, with a tab for parts and one for paint and decals.
+// The tuning shop: a window of web pages that slides into the garage, with a tab for parts and one for paint and
+// decals.
 #pragma once
 
 #include <string>
@@ -87,7 +88,6 @@ private:
     void PlaceCarPartBtn(CarParts kind);
     void PlaceCarNameBtn(CarModel model);
     Button& PlaceSideButton(Node& space, std::string name, const std::string& label, SpritePtr picture = nullptr);
-    static void MarkSideButton(const Node& space, std::string_view name);
     void ShowFitted();
 
     void ShowPreview(std::shared_ptr<Car> preview);

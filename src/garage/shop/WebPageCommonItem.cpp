@@ -38,21 +38,12 @@ void WebPageCommonItem::SetPrt(PartPtr part, bool searchResult) {
     carText->GetNode().SetActive(amongResults);
     carText->SetText(prt->CarName);
     priceText->SetText(std::to_string(prt->Price()));
-    ShowStage();
+    PartDisplay::ShowStage(*prt, *stageNumber);
     ShowMarks();
 }
 
 bool WebPageCommonItem::IsStray() const {
     return amongResults && model != page->ShownCar().type;
-}
-
-void WebPageCommonItem::ShowStage() {
-    Node& badge = *stageNumber->GetNode().Parent();
-    const std::optional<int> stage = PartDisplay::Stage(*prt);
-    badge.SetActive(stage.has_value());
-    if (!stage) return;
-    badge.Get<Image>()->SetColor(GameData::gameData->carPartsStageCol.at(prt->partnum));
-    stageNumber->SetText(std::to_string(*stage));
 }
 
 void WebPageCommonItem::ShowMarks() {

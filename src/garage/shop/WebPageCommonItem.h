@@ -29,7 +29,6 @@ public:
     int place = 0;  // In the list.
 
 private:
-    void ShowStage();
     bool IsStray() const;
 
     PartPtr prt;

@@ -104,7 +104,7 @@ void WebPage::DisplayClickedCarPart(CarParts kind) {
     const Car& stock = StockCarOf(selectedCarType);
     const std::string kindName = PartDisplay::Translated(PartDisplay::KindName(kind, stock.electricVehicle));
     List(CatalogueOf(selectedCarType).GetAllOfType(kind), false, fmt::format("{}  /  {}", stock.carName, kindName));
-    MarkSideButton(*buttonSpace, ToString(kind));
+    PartDisplay::MarkChosen(*buttonSpace, ToString(kind));
 }
 
 void WebPage::DisableAllObjs() {
@@ -117,7 +117,7 @@ void WebPage::List(PartList parts, bool found, const std::string& trail) {
     Back();
     commonSpace->Show(std::move(parts), found);
     trailText->SetText(trail);
-    MarkSideButton(*buttonSpace, "");
+    PartDisplay::MarkChosen(*buttonSpace, "");
     if (!found) searchInputField->SetTextSilently("");
 }
 
@@ -176,12 +176,6 @@ Button& WebPage::PlaceSideButton(Node& space, std::string name, const std::strin
     icon.SetActive(picture != nullptr);
     icon.Get<Image>()->SetSprite(std::move(picture));
     return *button.Get<Button>();
-}
-
-void WebPage::MarkSideButton(const Node& space, std::string_view name) {
-    for (const Node* button : space.Children()) {
-        if (Node* mark = button->Find("Selected")) mark->SetActive(button->name == name);
-    }
 }
 
 void WebPage::OwnedSelect() {

@@ -89,7 +89,7 @@ void WebPage::FillColourpartsNames() {
 }
 
 void WebPage::SelectColourChangePartButton(const std::string& layerName) {
-    MarkSideButton(*buttonSpaceWarpZone, layerName);
+    PartDisplay::MarkChosen(*buttonSpaceWarpZone, layerName);
     rimLightSlider->GetNode().Parent()->SetActive(layerName == kRimLayer);  // With its caption.
 
     CarManagement& view = CarView();
