@@ -161,8 +161,8 @@ TEST_F(ContentTest, CarsSuitThePlayersRoad) {
             fastestOnSale[category] = std::max(fastestOnSale[category], Stock(model).topspeed);
         }
     }
-    EXPECT_GT(fastestOnSale[CarCategory::Tuner], 250) << "missions ask for these speeds";
-    EXPECT_GT(fastestOnSale[CarCategory::Exotic], 350) << "missions ask for these speeds";
+    EXPECT_GT(fastestOnSale[CarCategory::Tuner], 250) << "the story asks for such a car";
+    EXPECT_GT(fastestOnSale[CarCategory::Exotic], 350) << "the story asks for such a car";
     EXPECT_TRUE(std::ranges::is_sorted(classByPrice, {}, [](const auto& entry) { return entry.second; }))
         << "prices rise with the class";
 
