@@ -59,7 +59,7 @@ void GarageViews::BindViews(Binder& bind) {
     bind.Field("garagePanelWorld", garagePanelWorld);
     bind.Field("changeCarOverlay", changeCarOverlay);
     bind.Field("changeCarWorld", changeCarWorld);
-    // TODO(Dyno): give the scene the dyno's panels and the button that opens them.
+    // TODO(DynoRunner): give the scene the dyno's panels and the button that opens them.
     bind.Optional("dynoPanelOvelay", dynoPanelOvelay);
     bind.Optional("dynoPanelWorld", dynoPanelWorld);
     bind.Optional("dynoBackDialogBox", dynoBackDialogBox);

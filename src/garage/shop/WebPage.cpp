@@ -50,6 +50,7 @@ void ShopWindow::WebPageState::Deactivate() const {
 
 void ShopWindow::BindWindow(Binder& bind) {
     bind.Field("trans", trans);
+    bind.Field("grip", grip);
     bind.Optional("openButton", openButton);
     bind.Field("webPageMinWidth", webPageMinWidth);
     bind.Field("states", states);
@@ -130,6 +131,7 @@ void WebPage::CloseWindow() {
 void WebPage::TakeTouches(bool takes) {
     CanvasGroup& group = *trans->GetNode().Get<CanvasGroup>();
     group.interactable = group.blocksTouches = takes;
+    grip->SetActive(takes);
 }
 
 float WebPage::ClosedEdge() const {

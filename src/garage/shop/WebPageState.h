@@ -48,6 +48,7 @@ struct ShopWindow {
     void BindWindow(Binder& bind);
 
     Ref<RectTransform> trans;      // Stretched over the shop's node; its offsets are animated.
+    Ref<Node> grip;                // Sticks out, so it would linger at the edge of the screen while the window closes.
     Ref<Node> openButton;          // Optional; hidden while the window is in view.
     float CanvasWidth = 0;         // As wide as the screen is now, in canvas units.
     float webPageMinWidth = 0.5f;  // The share of that which the open window leaves free.
