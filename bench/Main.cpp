@@ -18,16 +18,26 @@ bool Matches(std::string_view figure, const std::string& name) {
 }
 
 bool IsWanted(std::string_view figure) {
-    return wanted.empty() || std::ranges::any_of(wanted, [&](const std::string& name) { return Matches(figure, name); });
+    return wanted.empty() ||
+           std::ranges::any_of(wanted, [&](const std::string& name) { return Matches(figure, name); });
+}
+
+std::vector<std::string> KnownNames() {
+    std::vector<std::string> known;
+    for (const Benchmark* benchmark : Benchmark::All())
+        std::ranges::copy(benchmark->figures, std::back_inserter(known));
+    return known;
+}
+
+std::string Usage() {
+    return fmt::format("Usage: zorvane-bench [NAME...]\nNames: {}", fmt::join(KnownNames(), " "));
 }
 
 void RequireKnownNames() {
-    std::vector<std::string> known;
-    for (const Benchmark* benchmark : Benchmark::All()) std::ranges::copy(benchmark->figures, std::back_inserter(known));
     for (const std::string& name : wanted) {
-        if (std::ranges::any_of(known, [&](const std::string& figure) { return Matches(figure, name); })) continue;
-        throw std::invalid_argument(fmt::format("There is no figure named '{}'.\nUsage: zorvane-bench [NAME...]\nNames: {}",
-                                                name, fmt::join(known, " ")));
+        if (std::ranges::any_of(KnownNames(), [&](const std::string& figure) { return Matches(figure, name); }))
+            continue;
+        throw std::invalid_argument(fmt::format("There is no figure named '{}'.\n{}", name, Usage()));
     }
 }
 
@@ -51,6 +61,10 @@ void Report(std::string_view figure, double value) {
 }  // namespace zv::bench
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        fmt::print("{}\n", zv::bench::Usage());
+        return EXIT_SUCCESS;
+    }
     try {
         zv::Log::SetConsoleLevel(zv::Log::Level::Error);
         zv::bench::wanted.assign(argv + 1, argv + argc);
