@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "cars/CarController.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +16,7 @@
 #include "garage/Garage.h"
 #include "race/state/RaceOutcome.h"
 #include "support/GameTest.h"
+#include "support/Hearing.h"
 
 namespace zv {
 namespace {
@@ -170,7 +173,8 @@ TEST_F(MainMenuTest, OnlyTheStoryKeepsTheRival) {
     Menu().raceUiManager->SetRaceType(RaceModesUiManager::kStreet);
     EXPECT_FALSE(Data().isrival);
 
-    Data().isrival = true;
+    Menu().RaceMenuGarageClick();
+    EXPECT_TRUE(Data().isrival && Data().raceMenuGarage);
     Menu().GoToOnlineLobby();
     EXPECT_FALSE(Data().isrival);
     EXPECT_TRUE(Data().isMultiplayer);
@@ -281,6 +285,67 @@ TEST_F(MainMenuTest, TheCoachComesBackForLaterLessons) {
     EXPECT_FALSE(Tutorial::instance->IsActiveAndEnabled());
     Tutorial::instance->PoliceFineStates();
     EXPECT_TRUE(Tutorial::instance->IsActiveAndEnabled());
+}
+
+TEST_F(MainMenuTest, TheMenuLessonWaitsForTheCurtainAndEndsOnlyOnAFirstVisit) {
+    Open();
+    Menu().SetTutorial();
+    EXPECT_FALSE(Tutorial::isOpen);
+    Menu().UnloadingAnim();
+    ASSERT_TRUE(RunUntil([] { return Tutorial::isOpen; }));
+    EXPECT_TRUE(Shown("Places/SelectedGlow"));
+
+    for (const bool played : {true, false}) {
+        Data().gameInitialSettings.mainmenuTutorialPlayed = played;
+        Menu().NextTutorial();
+        EXPECT_EQ(Tutorial::isOpen, played);
+    }
+}
+
+TEST_F(MainMenuTest, RefreshShowsAnotherGameAndItsPendingRewardsOnce) {
+    Open();
+    int rewardsShown = 0;
+    MainMenu::MoneyUpdater.Add(&Menu(), [&] { ++rewardsShown; });
+    const CarPtr car = Scenario::GiveCar(CarModel::Polo);
+    car->isImpounded = true;
+    Data().nickname = "Someone else";
+    Data().progress.xp = MenuRules::kOnlineLevel;
+    Menu().Refresh();
+    Menu().Refresh();
+    EXPECT_EQ(rewardsShown, 1);
+    EXPECT_EQ(Menu().controller->car, car);
+    EXPECT_TRUE(Shown("Impounded"));
+    EXPECT_TRUE(UiProbe::ShowsText("Someone else"));
+    EXPECT_FALSE(Menu().lockOnline->ActiveSelf());
+}
+
+TEST_F(MainMenuTest, ChangesItsPageAndPoseBehindTheCurtain) {
+    Open();
+    const float usualSize = Camera::Main()->orthographicSize;
+    Menu().DisableGameObj(Menu().MainMenuObject);
+    Menu().EnableGameObj(Menu().RaceMenuObject);
+    Menu().RivalCameraIdle(true);
+    Menu().UnloadingAnim();
+    Frames(2);
+    EXPECT_TRUE(Shown("MainPage"));
+    Run(3);
+    EXPECT_FALSE(Shown("MainPage"));
+    EXPECT_LT(Camera::Main()->orthographicSize, usualSize);
+    Tap("DragMode");  // The curtain has opened again.
+}
+
+using MenuSoundTest = Hearing<MainMenuTest>;
+
+TEST_F(MenuSoundTest, OneTapOnFullMusicBringsSilence) {
+    Use(Sound::Loopback);
+    Restart();
+    Open();
+    Tap("OpenSettings");
+    Listen(2);
+    EXPECT_GT(Listen(1).Level(), 0.01f);
+    Tap("Music/Change");
+    Listen(1);
+    EXPECT_LT(Listen(1).Level(), 0.0001f);
 }
 
 TEST_F(MainMenuTest, SettingsStepAndAreSavedAtOnce) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "cars/CarManagement.h"
+#include "cars/CarSoundManager.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
@@ -99,6 +101,30 @@ TEST_F(DealerShipTest, OnlyAFreeCarOfOnesOwnCanBeSold) {
                 testing::UnorderedElementsAre("You Cant sell this car.", "Cannot use this car . Service In Progress",
                                               "Cannot use this car . Build In Progress"));
     EXPECT_EQ(Data().progress.Diamonds(), 1'000'000);
+}
+
+TEST_F(DealerShipTest, TheCarsOnShowDoNotRunTheirEngines) {
+    DealerShip& dealer = Open();
+    GoTo(dealer, 3);
+    Frames(2);
+    for (const Ref<CarManagement>& view : dealer.carManagements) EXPECT_TRUE(view->carSoundManager->stopSound);
+}
+
+TEST_F(DealerShipTest, ARefusalDuringTheFirstPurchaseLeavesTheChoiceOpen) {
+    Data().gameInitialSettings.dealerShipTutorialPlayed = false;
+    Data().garageSpaces[0] = nullptr;
+    Data().progress.SetDiamonds(0);
+    DealerShip& dealer = Open();
+    Run(2.5f);
+    Tap("purchaseButton");
+    Tap("rightButton");
+    Tap("rightButton");
+    Tap("purchaseButtonCamero");
+    Tap("watchad");
+    EXPECT_THAT(Toasts(),
+                testing::UnorderedElementsAre("You don't have enough diamonds for the purchase.", "ad not available"));
+    Tap("leftButton");
+    EXPECT_EQ(dealer.StagedCar()->type, CarModel::Octavia);
 }
 
 TEST_F(DealerShipTest, WalksStayInsideAListWithEmptySections) {

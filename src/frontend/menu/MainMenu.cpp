@@ -24,6 +24,7 @@ namespace zv {
 namespace {
 
 constexpr char kShowroomLayer[] = "car2";
+constexpr float kSecondsBeforeEngineHealth = 9;
 
 }  // namespace
 
@@ -122,6 +123,11 @@ void MainMenu::ShowEngineHealth() {
 
 void MainMenu::ChangeEngineHealthPosition(bool shown) {
     engineHealthTransform->SetActive(shown);
+}
+
+Task MainMenu::ShowEngineHealthLater() {
+    co_await Seconds(kSecondsBeforeEngineHealth);
+    ChangeEngineHealthPosition(true);
 }
 
 void MainMenu::StartTimeLine() {

@@ -22,6 +22,7 @@ public:
     void SetName();
     void BuildCarInPos();
     void ChangeEngineHealthPosition(bool shown);
+    Task ShowEngineHealthLater();
     void StartTimeLine();
     void RivalCameraIdle(bool rivalPose);
 

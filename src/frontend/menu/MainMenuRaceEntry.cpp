@@ -85,8 +85,8 @@ void MainMenu::CheckPriceBeforeRace() {
     if (haveEnoughMoneyToPlay) return LoadScene(SceneNames::kRace);
 
     Notices::Warn("menu.too-few-coins");
-    if (!IsInvoking("NoCoinAdAnimator"))
-        Invoke("NoCoinAdAnimator", kSecondsBeforeOffer, [this] { NoCoinAdAnimator(); });
+    if (IsInvoking("NoCoinAdAnimator")) return;
+    Invoke("NoCoinAdAnimator", kSecondsBeforeOffer, [this] { NoCoinAdAnimator(); });
 }
 
 void MainMenu::RaceMenuGarageClick() {
@@ -118,7 +118,7 @@ void MainMenu::NoCoinAdAnimator() {
 }
 
 void MainMenu::NoCoinWatchAd() {
-    if (!AdDialogBox::adDialogBox->TryRewardedAd(AdDialogBox::AdRewards::MainMenuNoCoinWatchAd)) CloseNoCoinWatchAd();
+    AdDialogBox::adDialogBox->TryRewardedAd(AdDialogBox::AdRewards::MainMenuNoCoinWatchAd);
 }
 
 void MainMenu::CloseNoCoinWatchAd() {

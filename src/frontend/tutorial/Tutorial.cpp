@@ -95,6 +95,8 @@ void Tutorial::ShowPortrait(int index) {
     const Node* portraits = Scenes::FindWithTag("TutObject");
     if (!portraits) return;
     for (int i = 0; i < portraits->ChildCount(); ++i) portraits->Child(i).SetActive(i == index);
+    // Each scene puts its speakers clear of its own displays, and the box goes with them.
+    if (index != TutorialStep::kNobody) TextBox->Parent()->SetLocalPosition(portraits->LocalPosition());
 }
 
 }  // namespace zv

@@ -66,7 +66,7 @@ private:
 
     void Awake() override;
     void Update() override;
-    static void ShowPortrait(int index);
+    void ShowPortrait(int index);
 
     // What ends the lessons of the race scene.
     void EndDragLesson();

@@ -36,7 +36,7 @@ void TutorialState::Play() {
 void TutorialState::ShowLine() {
     Tutorial& tutorial = *Tutorial::instance;
     const bool hasLine = !message.empty();
-    Tutorial::ShowPortrait(hasLine ? portraitIndex : kNobody);
+    tutorial.ShowPortrait(hasLine ? portraitIndex : kNobody);
     tutorial.animator->SetBool("openText", hasLine);
     if (playMessage) {
         messageTemp.clear();

@@ -74,9 +74,8 @@ void DealerShip::Stage(int view) {
     holder.Child(kOwnedMarker).SetActive(StagedCarIsOwned() && !StagedCar()->isImpounded);
     holder.Child(kImpoundMarker).SetActive(StagedCar()->isImpounded);
 
-    carManagements[view]->car = StagedCar();
     carManagements[view]->SetInitialData();
-    carManagements[view]->CreateCar();
+    carManagements[view]->ShowParked(StagedCar());
     SetButtons();
     ShowDetails();
 }

@@ -94,7 +94,7 @@ void DealerShip::Purchase() {
 
     // The whole deal is done before the experience, since a level-up saves.
     const CarPtr car = stock->Clone();
-    car->engineHealth = 100;
+    car->engineHealth = Car::kFullHealth;
     *(tutorialOn ? game.garageSpaces.begin() : std::ranges::find(game.garageSpaces, nullptr)) = car;
     game.progress.SetDiamonds(game.progress.Diamonds() - PurchasePrice(*stock));
     if (DiscountApplies()) game.discountGiven = true;

@@ -1,8 +1,7 @@
-#include "core/shell/GamePlayLog.h"
+#include "core/shell/Notices.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
-#include "engine/locale/Locale.h"
 #include "engine/ui/TextInput.h"
 #include "frontend/tutorial/Tutorial.h"
 #include "garage/dealership/DealerShip.h"
@@ -75,8 +74,7 @@ void DealerShip::WatchTutorialAd() {
     tutorialAdDialogBoxAnimator->SetBool("open", false);
     AdDialogBox& ads = *AdDialogBox::adDialogBox;
     if (!Application::IsOnline() || !ads.IsRewardedAdAvailable()) {
-        GamePlayLog::instance->LogError("warning",
-                                        Locale::Text(Application::IsOnline() ? "notice.no-ad" : "dealer.offline"));
+        Notices::Warn(Application::IsOnline() ? "dealer.no-ad" : "dealer.offline", Notices::kLongSeconds);
         return GoTo(kChooseCar);
     }
     AdDialogBox::RewardedFailedEvent.Add(this, [] { GoTo(kChooseCar); });
