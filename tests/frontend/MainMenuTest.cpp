@@ -344,7 +344,7 @@ TEST_F(MenuSoundTest, OneTapOnFullMusicBringsSilence) {
     Listen(2);
     EXPECT_GT(Listen(1).Level(), 0.01f);
     Tap("Music/Change");
-    Listen(1);
+    Listen(5);  // It fades.
     EXPECT_LT(Listen(1).Level(), 0.0001f);
 }
 

@@ -36,6 +36,7 @@ void DealerTouchInput::Follow(InputAction& contact, const InputAction& position)
         endPos = position.ReadValue();
         if (Camera::Main()) endWorldPos = Camera::Main()->ScreenToWorld(endPos);  // Gone when the scene is left.
         distance = glm::distance(startPos, endPos);
+        distanceWorld = glm::distance(startWorldPos, endWorldPos);
         active = false;
     });
 }

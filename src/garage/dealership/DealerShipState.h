@@ -98,7 +98,7 @@ struct DealerTouchInput : Object {
     void Follow(InputAction& contact, const InputAction& position);
 
     Vec2 startPos{0}, endPos{0}, startWorldPos{0}, endWorldPos{0};
-    float distance = 0;  // Pixels.
+    float distance = 0, distanceWorld = 0;  // Pixels; world units.
     bool active = false;
 };
 

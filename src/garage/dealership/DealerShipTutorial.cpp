@@ -40,6 +40,9 @@ void DealerShip::SetTutorial() {
     clicks["purchaseButton"] = [this](SceneButton&) {
         if (offered) GoTo(kConfirmAndName);
     };
+    clicks["purchaseComformation"] = [](SceneButton&) {  // The carousel is back at its first car.
+        Tutorial::instance->FindButton("leftButton")->initialEnabled = false;
+    };
     clicks["purchaseCancel"] = [](SceneButton&) { GoTo(kChooseCar); };
     // The car is already bought, so cancelling the name keeps the one it came with.
     clicks["purchaseCancel2"] = [](SceneButton&) { GoTo(kWellDone); };

@@ -54,13 +54,14 @@ void WinLoosePop::Set(const Result& result) {
     topSpeed->SetText(result.topSpeed);
     if (RaceKind::IsDelivery() && !RaceKind::IsDelivery(TimeAttackType::FoodDelivery)) GradeDamage(result.topSpeed);
 
-    coins->SetText(result.coins);
+    const bool isPractice = GameData::gameData->backToWelcomeScene;  // A new player's first race moves no coins.
+    coins->SetText(isPractice ? "0" : result.coins);
     xp->SetText(result.xp);
     tipTxt->SetText(result.tip);
     image->SetSprite(result.image);
     crown->SetActive(result.showCrown);
     looseStamp->SetActive(!result.showCrown);
-    if (!result.showCrown || RaceKind::IsOnline()) doubleRewardButton->SetActive(false);
+    if (!result.showCrown || RaceKind::IsOnline() || isPractice) doubleRewardButton->SetActive(false);
 
     updateXp = false;
     levelUpped = oldXp != GameData::gameData->progress.xp;
