@@ -16,4 +16,5 @@ file(GLOB journeys CONFIGURE_DEPENDS tests/play/*.play)
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
     add_test(NAME play.${name} COMMAND zorvane-play ${journey})
+    set_tests_properties(play.${name} PROPERTIES ENVIRONMENT TZ=UTC)  # The lobby waits by the local hour.
 endforeach()

@@ -159,7 +159,7 @@ void GamePlayManager::UpdateStreet() {
     CountOvertakes();
     if (stage != RaceStages::Race || raceEnded) return;
     if (RaceKind::IsCruise()) UpdateHeatZones();
-    if (RaceKind::IsDelivery()) UpdateDelivery();
+    if (RaceKind::IsDelivery() && initialPositionSet) UpdateDelivery();
 }
 
 float GamePlayManager::MeasureMilesFrom(Vec3 origin) {

@@ -229,6 +229,7 @@ private:
 
     // Traffic.
     void BindTraffic(Binder& bind);
+    void SpreadTrafficForLongDrive();
     static void SetTrafficRolling(IngameCars& record);
     void CountOvertakes();
     bool ShowIndicator(const IngameCars& record, float x);  // False when the car speaks for itself.

@@ -142,6 +142,7 @@ void GamePlayManager::SetUpStreet() {
 }
 
 void GamePlayManager::SetUpCruise() {
+    SpreadTrafficForLongDrive();
     stage = RaceStages::Race;
     engineTempBarObj->SetActive(true);
     PlayBG("defaultmusic");

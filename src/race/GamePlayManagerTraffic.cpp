@@ -34,11 +34,19 @@ bool IngameComparator(const CarRecord& a, const CarRecord& b) {
 void GamePlayManager::BindTraffic(Binder& bind) {
     bind.Field("carSpawoningDist", carSpawoningDist);
     bind.Field("carSpawoningEndDist", carSpawoningEndDist);
+    bind.Field("longDriveSpawnDist", longDriveSpawnDist);
+    bind.Field("longDriveDepthPerCar", longDriveDepthPerCar);
     bind.Field("enemyKeepUpDeadZoneInback", enemyKeepUpDeadZoneInback);
     bind.Field("enemyKeepUpRangeBack", enemyKeepUpRangeBack);
     bind.Field("enemyIndicatorPrefab", enemyIndicatorPrefab);
     bind.Field("indicatorPrefab", indicatorPrefab);
     bind.Field("indicatorParent", indicatorParent);
+}
+
+// An escape and a delivery ask for miles near top speed, at which the usual band gives half a second's warning.
+void GamePlayManager::SpreadTrafficForLongDrive() {
+    carSpawoningDist = longDriveSpawnDist;
+    carSpawoningEndDist = longDriveDepthPerCar * float(numofCars);
 }
 
 float GamePlayManager::GetFarSpawnX(float playerX) const {

@@ -69,6 +69,20 @@ TEST_F(Delivery, EachLoadTakesItsOwnShareOfDamage) {
     }
 }
 
+TEST_F(Delivery, TrafficComesFromAfarAndDoesNotRamACustomersCar) {
+    Begin(CarDelivery);
+    for (const CarRecord& traffic : Race().ingameCarsLst) EXPECT_GT(std::abs(traffic->X()), 100);
+
+    // One that has used up its lane change comes up fast behind the standing player.
+    const CarRecord& traffic = Race().ingameCarsLst.front();
+    traffic->carPlaceIngame->SetPosition(Race().playerCar->Position() - Vec3(30, 0, 0));
+    traffic->controller->nextLaneChangeTime = Time::Now() + 10;
+    traffic->controller->SetDefinedSpeedLimit(150);
+    Run(3);
+    EXPECT_FALSE(Race().raceEnded);
+    EXPECT_NEAR(Race().playerCar->X() - traffic->X(), 8, 2);
+}
+
 TEST_F(Delivery, ACustomersCarIsNotTheStockOne) {
     Begin(CarDelivery);
     Car& driven = *Race().playerCar->car;

@@ -1,5 +1,6 @@
 // Pursuits in the real race scene, with a player whose speed the test dictates and whom no car can touch.
 #include "cars/CarController.h"
+#include "cars/CarManagement.h"
 #include "cars/CarSoundManager.h"
 #include "cars/DrivingRules.h"
 #include "engine/audio/AudioSource.h"
@@ -95,6 +96,28 @@ protected:
             kFast, [] { return Cop().chasing; }, 5));
         ASSERT_TRUE(DriveTo(0, busted, 60));
     }
+    // The first cop is held alongside in the far lane, and the player steers into it from the next.
+    void SwerveIntoTheCop() {
+        const CarRecord& player = Race().playerCar;
+        const auto settle = [](const IngameCars& car, int lane) {
+            car.controller->currentLine = lane;
+            car.controller->isChangingLine = false;
+            car.carPlaceIngame->SetPosition({Race().playerCar->X(), Race().track[lane].trackPosition.y, 0});
+        };
+        const auto isSentBack = [&] {
+            settle(Cop(), 0);
+            return player->controller->currentLine == 1;
+        };
+        const Ref<Collider> body = player->carPlaceIngame->Get<Collider>();
+        settle(*player, 1);
+        settle(Cop(), 0);
+        body->SetEnabled(true);
+        Tap("LaneUp");
+        ASSERT_EQ(player->controller->currentLine, 0);
+        ASSERT_TRUE(DriveUntil(kFast, isSentBack, 1));
+        body->SetEnabled(false);
+        Drive(kFast, 0.5f);
+    }
 
     static IngameCars& Cop() { return *Race().policeCarsList.at(0); }
     static int CopCount() { return int(Race().policeCarsList.size()); }
@@ -160,6 +183,22 @@ TEST_F(Police, ACopWhoWasPassedComesAlongsideAtAnySpeed) {
     }
 }
 
+TEST_F(Police, ACopsLampsFlashRedRedBlueBlue) {
+    Cruise();
+    StartPursuit();
+    const Node& light = *Cop().manager()->SirenLightInstance();
+    std::string flashes;
+    std::map<std::string, float> glow{{"Red", 1.0f}, {"Blue", 1.0f}};
+    const auto watch = [&] {
+        for (auto& [lamp, before] : glow) {
+            const float now = light.Require(lamp).Get<SpriteRenderer>()->color.a;
+            if (std::exchange(before, now) < now) flashes += lamp.front();
+        }
+        return flashes.find("RRBBRRBB") != std::string::npos;
+    };
+    EXPECT_TRUE(DriveUntil(kFast, watch, 3)) << flashes;
+}
+
 TEST_F(Police, LeavingTheZoneBeforeTheAttackEndsThePursuit) {
     Cruise();
     StartPursuit();
@@ -189,6 +228,15 @@ TEST_F(Police, FailedEscapesRaiseTheStakesAndTheTierButAnotherChanceAlwaysComes)
     EXPECT_EQ(Coins(), 5550);
 }
 
+TEST_F(Police, AnEscapeIsDecidedEvenWhenNoCopIsLeft) {
+    Cruise();
+    StartPursuit();
+    Race().PoliceSpanner(0);  // With five on the road the new tier sends nobody, and the old one drops out.
+    for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(FailAnEscape());
+    ASSERT_TRUE(DriveUntil(kFast, [] { return CopCount() == 0; }, 20));
+    EXPECT_TRUE(DriveTo(kFast, escaped, 41));
+}
+
 TEST_F(Police, TouchingACopSpoilsAnEscapeAfterAMomentsGrace) {
     Cruise();
     StartPursuit();
@@ -215,15 +263,15 @@ TEST_F(Police, AFastCarDrawsEachTierInTurnAndTheOldOneDropsOut) {
     EXPECT_TRUE(DriveTo(kFast, cooldown, 61));
 }
 
-TEST_F(Police, HitsMakeACopSmokeAndThenGiveUp) {
+TEST_F(Police, SwervingIntoACopMakesItSmokeAndThenGiveUp) {
     Cruise();
+    for (const CarRecord& traffic : Race().ingameCarsLst) traffic->carPlaceIngame->Get<Collider>()->SetEnabled(false);
     StartPursuit();
-    Drive(kFast, 8);
+    Drive(kFast, 4);
     for (int hits = 1; hits <= 6; ++hits) {
         const float topSpeed = Cop().car->topspeed;
-        Cop().controller->PolicarHit = hits;
-        Race().SlowPoliceCar(*Cop().controller, 200);
-        Drive(kFast, 0.1f);
+        ASSERT_NO_FATAL_FAILURE(SwerveIntoTheCop());
+        EXPECT_EQ(Cop().controller->PolicarHit, hits);
         EXPECT_LT(Cop().car->topspeed, topSpeed);
         EXPECT_EQ(Cop().controller->smokeDust->emitting, hits >= 3) << hits;
         EXPECT_EQ(Cop().policeDeactivated, hits == 6) << hits;

@@ -55,6 +55,14 @@ TEST_F(RankedRace, GivesUpForFreeWhenThePlayerDoesNotAgree) {
     EXPECT_EQ(Coins(), 5000);
 }
 
+TEST_F(RankedRace, TheFeeDialogCannotBePaidFromUnderTheSearch) {
+    Open();
+    EXPECT_NE(UiProbe::WhyNotTouchable(*UiProbe::Find("feeAgree")), "");
+    Strike("return");
+    Run(1);
+    EXPECT_EQ(Coins(), 5000);
+}
+
 TEST_F(RankedRace, ChargesOneFeeHoweverOftenThePlayerAgrees) {
     FindOpponent();
     for (int i = 0; i < 3; ++i) Race().OnlineRaceStart();

@@ -18,6 +18,13 @@ const Given impounded("impounded", [](GameData& game, Words& words) {
     game.SelectedCar()->policeFine = words.Int();
 });
 
+// given part KIND NUMBER
+const Given part("part", [](GameData& game, Words& words) {
+    Car& car = *game.SelectedCar();
+    const auto kind = ReadEnum<CarParts>(words, kCarPartsCount);
+    car.AddPart(game.collection.carData2.Get(car.type).PartAt(kind, words.Int())->Clone());
+});
+
 // fitted KIND NUMBER
 const Condition fitted("fitted", [](Words& words) {
     const auto kind = ReadEnum<CarParts>(words, kCarPartsCount);

@@ -35,6 +35,8 @@ bool RunLines(Session& session, std::span<const Line> lines) {
             } else if (!ReadCondition(words)()) {
                 if (--triesLeft <= 0) throw std::runtime_error("no try reached it");
                 at = retryFrom;
+            } else {
+                triesLeft = 0;
             }
         } catch (const std::exception& error) {
             fmt::print(stderr, "On screen: {}\n{}: {}\n    failed: {}\n", session.Tree(), line.place, line.text,

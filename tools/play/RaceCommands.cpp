@@ -18,7 +18,7 @@ constexpr float kLongestStart = 30;        // Seconds.
 constexpr float kSecondsOfWarning = 1.5f;  // How soon another car is avoided,
 constexpr float kCarLength = 8;            // at no less than this many world units.
 constexpr float kSteeringKmph = 45;        // A slower car takes too long to change lanes.
-constexpr float kSecondsToSwerve = 0.35f;
+constexpr float kSecondsToSwerve = 0.35f, kSecondsToBrake = 0.6f;
 constexpr float kCarHeight = 1.5f;
 constexpr float kLabouring = 0.55f;  // Of the rev limit.
 constexpr int kSwipeFrames = 4;
@@ -100,6 +100,8 @@ const Condition result("result", [](Words& words) {
     return [won = Choose<bool>(words, {"lost", "won"})] { return Race().raceEnded && Race().raceWin == won; };
 });
 
+const Condition ahead("ahead", [](Words&) { return [] { return Race().PlayerLead() > 0; }; });
+
 const Condition speed("speed",
                       [](Words& words) { return [kmph = words.Number()] { return Race().PlayerSpeed >= kmph; }; });
 
@@ -151,10 +153,10 @@ float ClearFor(int lane, bool aheadOnly = false) {
     return seconds;
 }
 
-// Cars from behind steer round the player by themselves.
+// Cars from behind steer round the player by themselves, unless they are police on the attack.
 void AvoidTraffic(Session& session) {
     const int lane = Player().currentLine;
-    const float here = ClearFor(lane, true);
+    const float here = ClearFor(lane, !Race().attackMode);
     if (Race().PlayerSpeed < kSteeringKmph || here > kSecondsOfWarning) return;
     int best = lane;
     float longest = std::max(here, kSecondsToSwerve) + kSecondsToSwerve;
@@ -186,7 +188,7 @@ void DriveOneStep(Session& session) {
     if ((IsInStage(RaceStages::Race) || countingDown) && !Race().raceEnded) {
         const CarController& car = Player();
         if (street) AvoidTraffic(session);
-        const bool boxedIn = street && Race().PlayerSpeed > kSteeringKmph && ClearFor(car.currentLine, true) < kSecondsToSwerve;
+        const bool boxedIn = street && Race().PlayerSpeed > kSteeringKmph && ClearFor(car.currentLine, true) < kSecondsToBrake;
         if (street && !Race().raceEnded) Hold(session, kBrake, boxedIn);
         if (!car.accelerator && !car.gearShifting) Hold(session, kThrottle, false);  // A crash lifts the throttle.
         if (!Race().raceEnded) Hold(session, kThrottle, true);

@@ -47,6 +47,7 @@ void KeepDistance(const IngameCars& other, const IngameCars& player) {
 void GamePlayManager::BindDelivery(Binder& bind) {
     bind.Field("DepositAmount", DepositAmount);
     bind.Field("DistanceMultiplier", DistanceMultiplier);
+    bind.Field("initialPositionSet", initialPositionSet);
     bind.Field("playerDistanceTimer", playerDistanceTimer);
     bind.Field("distanceText", distanceText);
     bind.Field("damageBar", damageBar);
@@ -78,6 +79,7 @@ void GamePlayManager::SetUpDelivery() {
     PlayBG("defaultmusic");
 
     numofCars = game.intencityValue = DeliveryRules::GetIntensity(game.progress.xp, RaceKind::IsOnJapanMap());
+    SpreadTrafficForLongDrive();
     SetALLPlayersInStreet(0);
     PlaceAndFillCar();
 }
@@ -158,7 +160,7 @@ void GamePlayManager::WinnerTimeAttack(const std::string& /*name*/, bool isPlaye
     GameData& game = *GameData::gameData;
     game.noRacePlayed = false;
     if (raceEnded || !isPlayer || IsLeaving()) return;
-    const bool won = distanceCompleted;
+    const bool won = raceWonNow = distanceCompleted;
     EndRace();
     RecordOutcome(won);
     collectedCoins = won ? DepositAmount + DeliveryReward() : 0;

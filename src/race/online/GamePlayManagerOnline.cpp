@@ -40,6 +40,7 @@ void GamePlayManager::BindOnline(Binder& bind) {
     bind.Field("lobbyObject", lobbyObject);
     bind.Field("onlineLobby", onlineLobby);
     bind.Field("backLobbyButton", backLobbyButton);
+    bind.Field("agreeLobbyButton", agreeLobbyButton);
     bind.Field("fakeMultiPlayerLoby", fakeMultiPlayerLoby);
     bind.Field("interconnectivityImage", interconnectivityImage);
     bind.Action("OnlineRaceStart", this, &GamePlayManager::OnlineRaceStart);
@@ -77,7 +78,9 @@ Task GamePlayManager::AgreeButtonPressed() {
 }
 
 void GamePlayManager::CancelMatchMaking() {
-    if (!matchMakingClose) LeaveFor(SceneNames::kGarage);
+    if (matchMakingClose) return;
+    agreeLobbyButton->SetInteractable(false);
+    LeaveFor(SceneNames::kGarage);
 }
 
 void GamePlayManager::Disconnect() {

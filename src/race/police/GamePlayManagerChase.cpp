@@ -47,14 +47,23 @@ void Coast(const IngameCars& cop, float share) {
     controller.engineRPMTemp = controller.engineRPM = std::max(controller.engineRPM * share, kIdleRpm);
 }
 
-// Out of sight it is given the player's speed; the gap it must close with its own engine.
-void CatchUp(const IngameCars& cop, const CarController& player) {
-    if (cop.controller->vehicleSpeed >= kJustBehind * player.vehicleSpeed) {
-        Cops::Press(cop, Pedal::Throttle);
-        return;
-    }
+// It stays out of sight, and drifts further back: the copy holds it to the player's revs and to less than their speed.
+void Trail(const IngameCars& cop, const CarController& player) {
     GamePlayManager::SyncCarStateFromPlayer(
         *cop.controller, player, {.smoothSync = !player.nos, .allowNosMatch = player.nos, .preventSpeedDrop = true});
+}
+
+// It trails only until it has the player's speed, and then closes the gap with its own engine.
+void CatchUp(const IngameCars& cop, const CarController& player) {
+    CarController& controller = *cop.controller;
+    Cops::Press(cop, Pedal::Throttle);
+    if (controller.vehicleSpeed >= kJustBehind * player.vehicleSpeed) return;
+    Trail(cop, player);
+
+    // In the cop's own gear the player's revs may be too few to hold that speed.
+    const float pace = InverseLerp(0, controller.gearTopSpeed * kUnitsPerKmph, controller.vehicleSpeed);
+    const float holdingRpm = Lerp(kIdleRpm, cop.car->engine()->MaxRPM, pace);
+    controller.engineRPMTemp = controller.engineRPM = std::max(controller.engineRPM, holdingRpm);
 }
 
 // A cop that had got ahead has dropped behind again.
@@ -104,8 +113,7 @@ void GamePlayManager::SyncCarStateFromPlayer(CarController& target, const CarCon
     float speed = copied * kJustBehind;
     if (how.preventSpeedDrop) speed = std::max(speed, target.vehicleSpeed);
     if (car.topspeed > 0) speed = std::min(speed, car.topspeed * kUnitsPerKmph);
-    const float maxRpm = car.engine()->MaxRPM;
-    const float rpm = std::min(share * source.engineRPM, maxRpm);
+    const float rpm = std::min<float>(share * source.engineRPM, car.engine()->MaxRPM);
 
     if (how.smoothSync) {
         const float step = Time::Delta() * how.smoothSpeed;
@@ -123,11 +131,6 @@ void GamePlayManager::SyncCarStateFromPlayer(CarController& target, const CarCon
     });
     target.currentGear = target.currentGearTemp = int(gear - gears.begin());
     target.gearTopSpeed = gear->speed;
-    if (how.preventSpeedDrop) {
-        // In the cop's own gear the player's revs may be too few to hold that speed.
-        const float pace = InverseLerp(0, gear->speed * kUnitsPerKmph, target.vehicleSpeed);
-        target.engineRPM = std::max(target.engineRPM, Lerp(kIdleRpm, maxRpm, pace));
-    }
     target.engineRPMTemp = target.engineRPM;
     target.brake = false;
     target.accelerator = how.forceAccelerate;
@@ -158,7 +161,7 @@ void GamePlayManager::DriveCop(IngameCars& cop) {
     const float lookAhead = cameraMovement->offset.x;
     const float behind = playerCar->X() - cop.X();
     if (behind > HalfScreen() + lookAhead + kCatchLineMargin - cop.behaviorOffsetJitter) {
-        CatchUp(cop, player);
+        (escapeToCool ? Trail : CatchUp)(cop, player);
         cop.chasingLocked = true;
     }
     if (!cop.chasingLocked) return;

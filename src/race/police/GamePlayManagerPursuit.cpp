@@ -51,7 +51,7 @@ void GamePlayManager::FixedUpdate() {
 }
 
 void GamePlayManager::policeChaseBehaviour2() {
-    if (policeCarsList.empty()) return;
+    if (policeCarsList.empty() && !escapeToCool) return;  // An escape is decided even when no cop is left.
     CopList active = policeCarsList;
     std::erase_if(active, [](const CarRecord& cop) { return cop->policeDeactivated || !Cops::IsOnTheRoad(*cop); });
     activeCopCount = int(active.size());

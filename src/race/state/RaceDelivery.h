@@ -19,6 +19,9 @@ struct RaceDelivery {
     int DepositAmount = 200;
     float DistanceMultiplier = 0.7f;  // Coins of reward for each mile and coin of deposit.
 
+    bool initialPositionSet = true;  // The distance counts only while it is set.
+    bool raceWonNow = false;         // The load has arrived.
+
     float distanceValue = 0;   // Whole miles.
     float drivenDistance = 0;  // World units; a cruise measures its heat zones with it.
     float timeAttackCompletionPercent = 0;

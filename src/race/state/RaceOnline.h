@@ -13,7 +13,7 @@ class OnlineLobby;
 struct RaceOnline {
     Ref<Node> lobbyObject;
     Ref<OnlineLobby> onlineLobby;
-    Ref<Button> backLobbyButton;
+    Ref<Button> backLobbyButton, agreeLobbyButton;
     Ref<FakeMultiplayerLobby> fakeMultiPlayerLoby;
     bool matchMakingClose = false;  // The player has agreed: leaving is now a forfeit.
 

@@ -8,6 +8,7 @@ namespace zv {
 struct RaceTraffic {
     // Traffic appears in a band that begins this far from the player and is this deep.
     float carSpawoningDist = 50, carSpawoningEndDist = 30;
+    float longDriveSpawnDist = 150, longDriveDepthPerCar = 14;  // The band of a cruise or a delivery.
     int noOfCarsOverTaken = 0;  // Less those that passed the player.
 
     // An opponent behind the dead zone gets help, in full at the end of the range.
