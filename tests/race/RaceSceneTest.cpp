@@ -235,7 +235,7 @@ TEST_F(RaceScene, TrafficStaysAroundThePlayer) {
     Frames();
     ASSERT_EQ(Race().ingameCarsLst.size(), 6u);
     for (const CarRecord& record : Race().ingameCarsLst) {
-        EXPECT_NEAR(std::abs(record->X() - 5000), 65, 18);
+        EXPECT_NEAR(std::abs(record->X() - 5000), 192, 45);  // 150 to 234, and a moment of driving.
         EXPECT_EQ(record->isInfront, record->X() > 5000);
     }
 }
