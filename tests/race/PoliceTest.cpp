@@ -147,7 +147,7 @@ TEST_F(Police, APursuitRunsToItsTimetableAndEveryOneCanBeEscaped) {
         const float parkedAt = Cop().X();
         Drive(kFast, 1);
         EXPECT_EQ(CopCount(), 1);
-        EXPECT_EQ(Cop().X(), parkedAt);
+        EXPECT_NEAR(Cop().X(), parkedAt, 3);  // Traffic may nudge it.
         Drive(kFast, 28);
         EXPECT_EQ(CopCount(), 2);
         Drive(kFast, 6);
@@ -233,7 +233,8 @@ TEST_F(Police, AnEscapeIsDecidedEvenWhenNoCopIsLeft) {
     StartPursuit();
     Race().PoliceSpanner(0);  // With five on the road the new tier sends nobody, and the old one drops out.
     for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(FailAnEscape());
-    ASSERT_TRUE(DriveUntil(kFast, [] { return CopCount() == 0; }, 20));
+    ASSERT_TRUE(DriveUntil(
+        kFast, [] { return CopCount() == 0; }, 20));
     EXPECT_TRUE(DriveTo(kFast, escaped, 41));
 }
 
