@@ -23,6 +23,7 @@ constexpr float kZoomPerCarSize = 10;
 // World units.
 constexpr float kOtherLane = 1.5f;
 constexpr float kMarkerBehind = 7, kMarkerAhead = 5, kMarkerFadesOver = 200;
+constexpr float kMarkerHalfWidth = 0.7f;  // On a narrow screen the place behind the player is out of the picture.
 
 // The drawing order: far lanes first.
 bool IngameComparator(const CarRecord& a, const CarRecord& b) {
@@ -136,7 +137,7 @@ bool GamePlayManager::ShowIndicator(const IngameCars& record, float x) {
     Node& marker = *record.indicator;
     marker.SetActive(shown);
     if (shown) {
-        marker.SetPosition({x, car.y, 0});
+        marker.SetPosition({std::max(x, Camera::Main()->View().Min().x + kMarkerHalfWidth), car.y, 0});
         const Vec3 scale = marker.LocalScale();
         marker.SetLocalScale({std::copysign(scale.x, car.x - player.x), scale.y, 1});
     }
