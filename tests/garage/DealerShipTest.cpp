@@ -103,6 +103,19 @@ TEST_F(DealerShipTest, OnlyAFreeCarOfOnesOwnCanBeSold) {
     EXPECT_EQ(Data().progress.Diamonds(), 1'000'000);
 }
 
+TEST_F(DealerShipTest, ALevelFromAPurchaseIsPaidEvenToAPlayerWhoQuitsBeforeTheMenu) {
+    Data().ownedSpace[1] = true;
+    Data().progress.xp = 0;
+    Data().progress.currentXP = Data().progress.GetXpRange() - 1;
+    DealerShip& dealer = Open();
+    GoTo(dealer, 1);
+    dealer.PurchaseBTNClicked();
+    dealer.Purchase();
+    const int diamonds = Data().progress.Diamonds();
+    Restart();
+    EXPECT_EQ(Data().progress.Diamonds(), diamonds + 2000);
+}
+
 TEST_F(DealerShipTest, TheCarsOnShowDoNotRunTheirEngines) {
     DealerShip& dealer = Open();
     GoTo(dealer, 3);

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scenes.h"
+#include "frontend/menu/MainMenu.h"
 #include "online/PlayerActivityReader.h"
 #include "services/backend/Analytics.h"
 
@@ -125,7 +126,10 @@ void GameData::FocusChangedLog() {
 
 // In the first scene the save may not have been loaded yet.
 void GameData::OnApplicationQuit() {
-    if (!InFirstScene()) SaveData();
+    if (InFirstScene()) return;
+    // A level from a trade is paid by the next menu, but the save does not remember that. A race pays its own.
+    if (levelUpped && Scenes::ActiveName() != SceneNames::kRace) MainMenu::PayLevelUp();
+    SaveData();
 }
 
 }  // namespace zv

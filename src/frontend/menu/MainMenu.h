@@ -43,7 +43,8 @@ public:
     void NextTutorial();
 
     // Notices.
-    void RankNotification();  // Pays each rank's reward once.
+    void RankNotification();   // Pays each rank's reward once.
+    static void PayLevelUp();  // Unless the race has paid it.
     static bool IsOnlineUnlockNotificationShown();
     static void SetOnlineUnlockNotificationShown(bool shown);
 

@@ -65,14 +65,17 @@ void MainMenu::AskForRating() {
 
 // The reward pop-up clears `levelUpped`, whether it shows these diamonds or those that the race paid.
 void MainMenu::AnnounceLevelUp() {
-    GameData& game = *GameData::gameData;
-    if (game.progress.xp == MenuRules::kOnlineLevel) Notices::Show("what", "menu.online-unlocked");
+    if (GameData::gameData->progress.xp == MenuRules::kOnlineLevel) Notices::Show("what", "menu.online-unlocked");
     levelupPopupAnimator->GetNode().SetActive(true);
-    if (!std::exchange(RaceOutcome::diamondGiven, false)) {
-        game.GiveMoney(0, MenuRules::LevelUpDiamonds(game.progress.xp));
-        game.SaveData();
-    }
+    PayLevelUp();
     levelupPopupAnimator->SetTrigger("open");
+}
+
+void MainMenu::PayLevelUp() {
+    GameData& game = *GameData::gameData;
+    if (std::exchange(RaceOutcome::diamondGiven, false)) return;
+    game.GiveMoney(0, MenuRules::LevelUpDiamonds(game.progress.xp));
+    game.SaveData();
 }
 
 void MainMenu::RankNotification() {
