@@ -219,8 +219,7 @@ void EngineRepairManager::ShowProgress(int carIndex) {
     ShowHealth(GetCurrentDisplayedHealth(carIndex));
     coinsButton->GetNode().SetActive(false);
     diamondsButton->GetNode().SetActive(!repair.IsInstant());
-    diamondsButton->SetInteractable(InstantPrice(carIndex) <= GameData::gameData->progress.Diamonds());
-    diamondCostText->SetText(std::to_string(GetDiamondCost(repair.Remaining())));
+    Offer(*diamondsButton, *diamondCostText, InstantPrice(carIndex), GameData::gameData->progress.Diamonds());
     repairTimeText->SetText(repair.IsInstant() ? Locale::Text("repair.finishing")
                                                : Locale::Format("repair.remaining", FormatTime(repair.Remaining())));
 }

@@ -1,4 +1,6 @@
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiProbe.h"
 #include "garage/EngineRepairManager.h"
 #include "support/GarageTest.h"
 
@@ -52,9 +54,13 @@ TEST_F(EngineRepairTest, DiamondsCutACoinRepairShortAndAreChargedOnce) {
     Parked(0).engineHealth = 0;
     Repairs().StartRepair();
     runtime->AdvanceWallClock(60);
+    Repairs().OpenEngineRepairPopup();
+    Run(0.3f);
+    const std::string shown = UiProbe::Find("RepairForDiamonds")->GetInChildren<Label>()->Text();
     Repairs().StartInstantRepair();
     Repairs().StartInstantRepair();
     EXPECT_EQ(Data().progress.Diamonds(), 3000 - 59);
+    EXPECT_EQ(shown, "59");
     Run(1.8f);
     EXPECT_TRUE(Repairs().IsRepairing(0));
     Run(0.4f);
