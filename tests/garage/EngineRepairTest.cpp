@@ -56,7 +56,7 @@ TEST_F(EngineRepairTest, DiamondsCutACoinRepairShortAndAreChargedOnce) {
     runtime->AdvanceWallClock(60);
     Repairs().OpenEngineRepairPopup();
     Run(0.3f);
-    const std::string shown = UiProbe::Find("RepairForDiamonds")->GetInChildren<Label>()->Text();
+    const std::string shown = UiProbe::Find("RepairForDiamonds")->GetAllInChildren<Label>().back()->Text();
     Repairs().StartInstantRepair();
     Repairs().StartInstantRepair();
     EXPECT_EQ(Data().progress.Diamonds(), 3000 - 59);
