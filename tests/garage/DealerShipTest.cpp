@@ -103,7 +103,7 @@ TEST_F(DealerShipTest, OnlyAFreeCarOfOnesOwnCanBeSold) {
     EXPECT_EQ(Data().progress.Diamonds(), 1'000'000);
 }
 
-TEST_F(DealerShipTest, ALevelFromAPurchaseIsPaidEvenToAPlayerWhoQuitsBeforeTheMenu) {
+TEST_F(DealerShipTest, ALevelFromAPurchaseIsPaidEvenAfterASaleAndQuitting) {
     Data().ownedSpace[1] = true;
     Data().progress.xp = 0;
     Data().progress.currentXP = Data().progress.GetXpRange() - 1;
@@ -111,6 +111,9 @@ TEST_F(DealerShipTest, ALevelFromAPurchaseIsPaidEvenToAPlayerWhoQuitsBeforeTheMe
     GoTo(dealer, 1);
     dealer.PurchaseBTNClicked();
     dealer.Purchase();
+    dealer.SellBTNClicked();
+    dealer.SellCar();
+    ASSERT_EQ(DealerShip::numofownedCars(), 1);
     const int diamonds = Data().progress.Diamonds();
     Restart();
     EXPECT_EQ(Data().progress.Diamonds(), diamonds + 2000);

@@ -165,7 +165,10 @@ void DealerShip::SellCar() {
     // The car goes before the experience comes, since a level-up saves.
     Trade::RemoveAndPack(game, SlotOf(car));
     EngineRepairManager::FollowCars();
+    // The reward pop-up would take a level that is still to be paid for its own, and clear it.
+    const bool levelIsDue = std::exchange(game.levelUpped, false);
     game.GiveMoney(0, SaleValue(*car));
+    game.levelUpped = levelIsDue;
     game.progress.IncreaseXP(Trade::kExperienceShareOfSale * float(car->xpPoint));
     game.SaveData();
     Restock(true);
