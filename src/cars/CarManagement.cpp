@@ -168,6 +168,7 @@ void CarManagement::ShowParked(CarPtr parked) {
     car = std::move(parked);
     CreateCar();
     carSoundManager->stopSound = true;
+    Layer("Driver").SetPart(SpritePtr());
 }
 
 void CarManagement::CreateTransform(CarModel model) {
@@ -229,6 +230,7 @@ void CarManagement::CombineParts() {
     }
     Layer("BodyLayer").SetPart(car->body->FrontBody());
     Layer("ShadowLayer").SetPart(car->body->BackShadow());
+    Layer("Driver").SetPart(CarLayout::Of(car->type).Find("Driver")->sprite.Load());
 }
 
 // A van is longer than a hatchback, so contacts and the finish go by the model's own bumpers. The height stays the same

@@ -24,6 +24,7 @@ TEST(CarArt, EveryModelStandsOnTheRoadFacingLeftWithAllItsLayersPlaced) {
         for (const char* name : {"carBody",
                                  "BodyLayer",
                                  "ShadowLayer",
+                                 "Driver",
                                  "FrontBumber",
                                  "BackBumber",
                                  "FrontFender",
@@ -72,7 +73,7 @@ TEST(CarArt, BodiesKeepTheirRectangles) {
     constexpr std::array<int, kCarModelCount> kHeights = {
         250, 244, 241, 247, 231, 235, 217, 232, 253, 255, 251, 240, 270, 283, 261, 185, 232, 302, 261,
         309, 217, 310, 174, 241, 309, 182, 261, 217, 241, 277, 288, 231, 245, 280, 281, 233, 272, 315,
-        269, 258, 280, 288, 124, 190, 115, 115, 195, 142, 142, 264, 261, 278, 115, 125, 120};
+        269, 258, 280, 288, 124, 190, 115, 140, 195, 142, 178, 264, 261, 278, 114, 127, 101};
     for (int index = 0; index < kCarModelCount; ++index) {
         const std::string_view model = ToString(static_cast<CarModel>(index));
         const Json body = SheetOf(model)["sprites"]["body"];

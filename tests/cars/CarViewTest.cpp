@@ -47,6 +47,14 @@ TEST_F(CarView, ShowsFittedPartsAndPaintAndKeepsItsRideHeight) {
     EXPECT_FALSE(Picture("BackBrakeDisk").sprite || Picture("BackBrakeCaliper").sprite);
 }
 
+TEST_F(CarView, HasADriverUnlessParked) {
+    view.ShowParked(car);
+    EXPECT_FALSE(Picture("Driver").sprite);
+    view.CreateCar();
+    ASSERT_TRUE(Picture("Driver").sprite);
+    EXPECT_EQ(Picture("Driver").sprite->name, "cars/Civic_EK7/driver");
+}
+
 TEST_F(CarView, AnImpoundedCarIsFaintUntilReleased) {
     for (const auto& [impounded, opacity] : {std::pair{true, 0.3f}, {false, 1.f}}) {
         car->isImpounded = impounded;

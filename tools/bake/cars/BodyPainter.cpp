@@ -153,6 +153,12 @@ Canvas BodyPainter::Glass() const {
     return canvas;
 }
 
+Canvas BodyPainter::Driver() const {
+    Canvas canvas(stage);
+    DrawDriver(canvas, car);
+    return canvas;
+}
+
 std::array<Canvas::Clip, 3> BodyPainter::ClipToBody(Canvas& canvas) const {
     return {canvas.Inside(car.outline), canvas.Outside(car.Arch(0)), canvas.Outside(car.Arch(1))};
 }

@@ -11,6 +11,7 @@ public:
 
     Canvas Body() const;
     Canvas Glass() const;
+    Canvas Driver() const;
 
     // Keeps drawing on the car: inside the outline and out of the wheel arches.
     [[nodiscard]] std::array<Canvas::Clip, 3> ClipToBody(Canvas& canvas) const;

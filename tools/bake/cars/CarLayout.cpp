@@ -46,7 +46,7 @@ std::vector<Placement> RunningGear(const CarProfile& car) {
     return gear;
 }
 
-std::string DescribeLayout(const BodyPainter& body) {
+std::string DescribeLayout(const BodyPainter& body, const std::string& model) {
     const CarProfile& car = body.car;
     const Point origin(car.outline.Extent().Centre().x, 0);
     nlohmann::json nodes;
@@ -61,6 +61,8 @@ std::string DescribeLayout(const BodyPainter& body) {
     place("carBody", origin);
     place("BodyLayer", centre, bodyScale);
     place("ShadowLayer", centre, bodyScale);
+    place("Driver", centre, bodyScale);
+    nodes["Driver"]["sprite"] = fmt::format("cars/{}/driver", model);
     for (const BodyKit::Kind& kind : BodyKit::Kinds()) place(kind.layer, centre, bodyScale);
 
     // The shared sprites are baked one unit in radius.

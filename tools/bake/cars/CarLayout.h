@@ -17,6 +17,6 @@ struct Placement {
 std::vector<Placement> RunningGear(const CarProfile& car);
 
 // The contents of the model's layout.json.
-std::string DescribeLayout(const BodyPainter& body);
+std::string DescribeLayout(const BodyPainter& body, const std::string& model);
 
 }  // namespace zv::bake::cars

@@ -37,6 +37,7 @@ void BakeModel(const fs::path& profile, const fs::path& kitFile, const fs::path&
     std::vector<SpriteSource> sprites = {
         Sprite("body", [&] { return body.Body().ToImage(); }, {.density = 1, .trim = false}),
         Sprite("glass", [&] { return body.Glass().ToImage(); }),
+        Sprite("driver", [&] { return body.Driver().ToImage(); }),
     };
     for (const BodyKit::Kind& kind : BodyKit::Kinds()) {
         for (int style = 0; style < BodyKit::kStyles; ++style) {
@@ -45,7 +46,7 @@ void BakeModel(const fs::path& profile, const fs::path& kitFile, const fs::path&
         }
     }
     WriteSheet(into, sprites);
-    WriteFile(into / "layout.json", DescribeLayout(body));
+    WriteFile(into / "layout.json", DescribeLayout(body, profile.stem().string()));
 }
 
 Job JobFor(const fs::path& root, const fs::path& source) {

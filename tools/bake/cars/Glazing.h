@@ -7,4 +7,7 @@ namespace zv::bake::cars {
 
 void DrawGlazing(Canvas& canvas, const CarProfile& car);
 
+// As much of the driver as shows through the side glass or above a roadster's doors, to lie over the glass layer.
+void DrawDriver(Canvas& canvas, const CarProfile& car);
+
 }  // namespace zv::bake::cars

@@ -33,6 +33,7 @@ Canvas Showroom::Assemble(const BodyPainter& body, const Outfit& outfit, double 
         if (kind.name != "spoiler" && kind.name != "mirror") fit(kind.name);
     }
     canvas.Paint(body.Glass());
+    if (outfit.style != 0) canvas.Paint(body.Driver());  // The stock cars stand parked.
     fit("mirror");
     return canvas;
 }
