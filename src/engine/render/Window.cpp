@@ -108,3 +108,10 @@ void Window::Present() {
 }
 
 }  // namespace zv
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end, or the leak checker takes what its globals hold for lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
