@@ -64,11 +64,13 @@ double Megabytes(std::string_view field) {
 void MeasureRace() {
     PlayedGame game;
     game.Do(kBusiestRace);
-    game.Do("open SingePlayer; wait 2; tap feeAgree");
-    if (GamePlayManager::instance->numofCars != kMostTraffic) throw std::runtime_error("this is not the busiest race");
-    game.session.Draw().Finish();
-    game.Do("drive until stage Race");
+    game.Do("open SingePlayer");
     game.TimeFrames();
+    game.Do("wait 2; tap feeAgree");
+    if (GamePlayManager::instance->numofCars != kMostTraffic) throw std::runtime_error("this is not the busiest race");
+    game.Do("drive until stage Race");
+    game.logic.clear();
+    game.whole.clear();
     game.Do("drive 40");
     Report("race_frame_p99_ms", Percentile(game.whole, 0.99));
     Report("race_logic_ms", Percentile(game.logic, 0.5));

@@ -10,8 +10,8 @@ namespace zv {
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kBudget = 112 * kMegabyte;      // Beyond this, whatever was drawn longest ago goes.
-constexpr std::size_t kAheadBudget = 88 * kMegabyte;  // Leaves room for a page, so that loading ahead evicts nothing.
+constexpr std::size_t kBudget = 96 * kMegabyte;       // Beyond this, whatever was drawn longest ago goes.
+constexpr std::size_t kAheadBudget = 80 * kMegabyte;  // Leaves room for a page, so that loading ahead evicts nothing.
 
 // In pixels to a texel.
 constexpr float kLargestHalved = 0.53f;   // Up to here the shaders never read the full-size level.
