@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
 #include "garage/EngineRepairManager.h"
@@ -46,6 +47,20 @@ TEST_F(EngineRepairTest, ACoinRepairIsChargedOnceAndEasesToItsEnd) {
     Pass(30.8);
     EXPECT_TRUE(Parked(0).serviceInProgress);
     Pass(0.4);
+    EXPECT_FALSE(Parked(0).serviceInProgress);
+    EXPECT_EQ(Parked(0).engineHealth, 100);
+}
+
+TEST_F(EngineRepairTest, ACoinRepairEndsOnTimeAcrossARestart) {
+    Parked(0).engineHealth = 50;
+    Repairs().StartRepair();
+    const WallClock::Instant started = WallClock::Now();
+    Restart();  // The new game's clock begins again, so it is set to the moment of the start.
+    runtime->AdvanceWallClock(-WallClock::SecondsSince(started) + 62.2);
+    Run(0.15f);
+    EXPECT_TRUE(Parked(0).serviceInProgress);
+    EXPECT_NEAR(Repairs().GetCurrentDisplayedHealth(0), 100, 0.5);
+    Pass(0.3);
     EXPECT_FALSE(Parked(0).serviceInProgress);
     EXPECT_EQ(Parked(0).engineHealth, 100);
 }

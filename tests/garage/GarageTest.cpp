@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "cars/CarManagement.h"
+#include "engine/ui/Label.h"
 #include "engine/storage/Preferences.h"
 #include "garage/EngineRepairManager.h"
 #include "garage/dealership/DealerShip.h"
@@ -28,10 +29,13 @@ TEST_F(GarageTest, TheArrowsSelectCarsButOnlyShowAnImpoundedOne) {
     Tap("PreviousCar");
     EXPECT_EQ(garage.carIngarage, 0);
 
+    const std::string firstClass = garage.namePlates[0].classText->Text();
     Tap("NextCar");
     EXPECT_EQ(Data().selectedCar, 1);
     EXPECT_TRUE(UiProbe::ShowsText(Parked(1).carName));
     EXPECT_TRUE(UiProbe::ShowsText(std::to_string(int(Parked(1).topspeed * 2))));
+    EXPECT_EQ(garage.namePlates[0].classText->Text(), ToString(Parked(1).carClass));
+    EXPECT_NE(garage.namePlates[0].classText->Text(), firstClass);
 
     Tap("NextCar");
     Tap("NextCar");

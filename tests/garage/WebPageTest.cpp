@@ -162,6 +162,14 @@ TEST_F(WebPageTest, StagesAndSpecificationsReadAsSold) {
     brake.torqueIncPercent = -5;
     EXPECT_EQ(PartDisplay::SpecLines(brake), (Texts{"BHP = 2.5", "Torque = -5%"}));
     EXPECT_EQ(PartDisplay::SpecLines(*Part(CarParts::Suspension, 1)), Texts{"Ground Clearance -0.03"});
+
+    OpenShop();
+    Press({"Kinds/Nos"});
+    EXPECT_TRUE(UiProbe::IsShown(*UiProbe::Find("Nos0/Badge")));
+    EXPECT_EQ(UiProbe::Find("Nos0/Badge/Stage")->Get<Label>()->Text(), "1");
+    Press({"Kinds/Engine"});
+    EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("Engine0/Badge")));
+    EXPECT_TRUE(UiProbe::IsShown(*UiProbe::Find("Engine3/Badge")));
 }
 
 TEST_F(WebPageTest, TheCardLeadsFromTryingToFitting) {

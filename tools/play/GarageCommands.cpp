@@ -1,8 +1,10 @@
 // The selected car's condition and equipment, and whether tuning has made it quicker.
 #include "StateCommands.h"
+#include "cars/CarManagement.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "race/GamePlayManager.h"
 
 namespace zv::play {
 namespace {
@@ -31,9 +33,14 @@ const Condition fitted("fitted", [](Words& words) {
     return [kind, number = words.Int()] { return Selected().Slot(kind) && Selected().Slot(kind)->partnum == number; };
 });
 
+// The paint of the selected car differs from the factory's; in a race, also on the car that the player drives.
 const Condition repainted("repainted", [](Words&) {
     return [] {
-        return Selected().body->color != GameData::gameData->stockCarCondition.Get(Selected().type)->body->color;
+        const Color paint = Selected().body->color;
+        if (paint == GameData::gameData->stockCarCondition.Get(Selected().type)->body->color) return false;
+        const Ref<GamePlayManager>& race = GamePlayManager::instance;
+        if (!race || !race->playerCar) return true;
+        return race->playerCar->h_manager->Layer("BodyLayer").Paint().GetColor("_Color") == paint;
     };
 });
 
