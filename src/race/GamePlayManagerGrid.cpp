@@ -13,6 +13,7 @@
 #include "race/GamePlayManager.h"
 #include "race/Map.h"
 #include "race/RaceKind.h"
+#include "race/RaceRules.h"
 #include "race/camera/CameraMovement.h"
 #include "race/camera/SnapShotCamera.h"
 #include "race/hud/HudUpdater.h"
@@ -26,7 +27,6 @@ constexpr float kNoSpeedLimit = 70000;  // Km/h.
 constexpr float kFarLaneScale = 0.864f;
 constexpr float kCruiseSpread = 300;  // World units either way.
 constexpr int kDashboardPlace = 1;    // Among its siblings.
-constexpr int kPointsPerKmph = 2;
 
 CarRecord NewRecord(const Track& lane) {
     auto record = std::make_shared<IngameCars>();
@@ -92,7 +92,7 @@ void GamePlayManager::PlaceAndFillCar() {
     for (const CarRecord& record : ingameCarsLst) PlaceOther(*record, ++number);
 
     if (enemyplayerCar) {
-        perfPointsValue = kPointsPerKmph * TruncToInt(enemyplayerCar->car->topspeed);
+        perfPointsValue = RaceRules::PerformancePoints(enemyplayerCar->car->topspeed);
         perfPointsText->SetText(std::to_string(perfPointsValue));
     }
 }

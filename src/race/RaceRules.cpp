@@ -17,6 +17,8 @@ constexpr std::array kStripMiles{0.25f, 0.5f, 1.0f};
 constexpr std::array kDragWear{0.5f, 1.0f, 2.0f};
 constexpr float kTougeWear = 2;
 
+constexpr int kPointsPerKmph = 2;  // Of the whole top speed.
+
 constexpr float kLifeLossSideBySide = 0.025f, kLifeLossFarBehind = 0.1f, kFarBehind = 300;
 constexpr float kPhotoFinish = 1;         // At equal times the opponent must be further ahead than this.
 constexpr float kLongestProjection = 60;  // Seconds.
@@ -51,6 +53,10 @@ float StripMiles(Distance distance) {
 
 int OpponentFalseStartChance(int rankIndex) {
     return Nearest(perc1, rankIndex);
+}
+
+int PerformancePoints(float topSpeedKmph) {
+    return kPointsPerKmph * TruncToInt(topSpeedKmph);
 }
 
 float KeepUpFactor(float playerLead, float deadZone, float range) {

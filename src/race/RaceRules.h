@@ -13,6 +13,8 @@ inline constexpr float kMilesPerKm = 0.621371f;
 int EntryFee(float prize);
 float StripMiles(Distance distance);
 int OpponentFalseStartChance(int rankIndex);  // Out of 99.
+// The opponent's figure on the fee dialog, from its top speed in km/h.
+int PerformancePoints(float topSpeedKmph);
 
 // The running race.
 float KeepUpFactor(float playerLead, float deadZone, float range);  // 0..1.

@@ -40,11 +40,11 @@ protected:
 };
 
 TEST_F(Delivery, PaysWhatItPromisedWhateverFollowsTheFinish) {
-    Data().progress.xp = 11;
+    Data().progress.xp = 6;
     for (Gears::Gear& gear : Data().SelectedCar()->gearSet.gears) gear.torque = 300;
     Data().timeAttackType = ParcelDelivery;
     OpenStreet(StreetPlayType::TimeAttack);
-    for (const char* text : {"3 Miles", "01:42", "420", "3.00 mi"}) EXPECT_TRUE(Shows(text)) << text;
+    for (const char* text : {"Deposit", "200", "3 Miles", "01:42", "420", "3.00 mi"}) EXPECT_TRUE(Shows(text)) << text;
     StartRace();
     Arrive();
     Race().ApplyDamage(1);

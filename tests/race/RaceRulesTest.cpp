@@ -55,6 +55,7 @@ TEST(RaceRules, ScoresOnlineRacesByTheMarginAtEveryRank) {
 }
 
 TEST(RaceRules, CutsFiguresInsteadOfRounding) {
+    EXPECT_EQ(PerformancePoints(245.7f), 490);
     EXPECT_EQ(TimeText(13.279f), "13.27 s");
     EXPECT_EQ(SpeedText(160, false), "99 MPH");
     EXPECT_EQ(SpeedText(160.129f, true), "160.12 KMPH");

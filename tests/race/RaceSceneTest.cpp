@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "missions/MissionEvents.h"
 #include "race/camera/CameraMovement.h"
+#include "race/hud/HudUpdater.h"
 #include "race/results/WinLoosePop.h"
 #include "race/start/Counter.h"
 #include "support/RaceTest.h"
@@ -80,6 +81,22 @@ TEST_F(RaceScene, RunsTheStartOnTime) {
         EXPECT_EQ(lights[i].first, GamePlayManager::raceGo[i + 1]);
         EXPECT_NEAR(lights[i].second, 17.5f + float(i), 0.2f);
     }
+}
+
+TEST_F(RaceScene, TheDashboardShowsNeutralThenTheShiftThenFirst) {
+    Open();
+    Race().racingFee->Pay();
+    RunToStage(RaceStages::BurnOut);
+    Frames();
+    const Label& gear = *Race().hudUpdater->gearValue;
+    EXPECT_EQ(gear.Text(), "N");
+    Tap("ShiftUp");
+    std::vector<std::string> shown{gear.Text()};
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        if (gear.Text() != shown.back()) shown.push_back(gear.Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"-", "1"}));
 }
 
 TEST_F(RaceScene, TheClockShowsSixtieths) {
