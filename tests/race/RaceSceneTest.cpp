@@ -4,6 +4,7 @@
 #include "cars/CarSoundManager.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -97,6 +98,25 @@ TEST_F(RaceScene, TheDashboardShowsNeutralThenTheShiftThenFirst) {
         if (gear.Text() != shown.back()) shown.push_back(gear.Text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"-", "1"}));
+}
+
+TEST_F(RaceScene, TheLaunchHintComesToABeginnerAtMostThreeTimes) {
+    Data().launchNotShown = 0;
+    int hints = 0;
+    for (int race = 0; race < 4; ++race) {
+        Open();
+        Race().racingFee->Pay();
+        ASSERT_TRUE(RunUntil(
+            [] { return Race().imageTutorial->GetBool("Open") || Race().stage == RaceStages::Race; }, 30));
+        if (Race().imageTutorial->GetBool("Open")) {
+            ++hints;
+            EXPECT_EQ(Time::Scale(), 0);
+            Tap("CloseLaunchHint");
+            EXPECT_EQ(Time::Scale(), 1);
+            RunToStage(RaceStages::Race);
+        }
+    }
+    EXPECT_EQ(hints, 3);
 }
 
 TEST_F(RaceScene, TheClockShowsSixtieths) {
@@ -274,6 +294,23 @@ TEST_F(RaceScene, APauseFreezesBlursAndSilencesAndCanBeLeft) {
     expectPaused(true);
     Race().LoadScene("Empty");
     EXPECT_TRUE(RunUntil([] { return !GamePlayManager::instance; }));
+}
+
+TEST_F(RaceScene, APauseWaitsForTheFeeAndTheCurtainAndRegainingFocusPauses) {
+    const auto paused = [] { return Race().IsPaused() || Time::Scale() == 0; };
+    Open();
+    Race().PauseGame(true);
+    EXPECT_FALSE(paused()) << "under the fee dialog";
+    Race().racingFee->Pay();
+    RunToStage(RaceStages::BurnOut);
+    LoadingAndUnloading::instance->Unload(true);
+    Race().PauseGame(true);
+    EXPECT_FALSE(paused()) << "behind the curtain";
+    Run(4);
+    runtime->SetFocus(false);
+    runtime->SetFocus(true);
+    Frames();
+    EXPECT_TRUE(Race().IsPaused() && Time::Scale() == 0) << "on regaining focus";
 }
 
 TEST_F(RaceScene, TheCameraKeepsFollowingWhileItShakes) {

@@ -1,6 +1,7 @@
 // The lobby of a ranked race, its connection, and what it tells the backend.
 #include "core/account/GoogleFirebaseAuth.h"
 #include "engine/Runtime.h"
+#include "engine/animation/Animator.h"
 #include "online/LeaderboardWriter.h"
 #include "race/online/OnlineLobby.h"
 #include "services/backend/Backend.h"
@@ -41,6 +42,15 @@ TEST_F(RankedRace, OpponentsAreFoundSoonerInTheEvening) {
         runtime->AdvanceWallClock(3600);
     }
     EXPECT_TRUE(std::ranges::is_permutation(quickHours, std::array{0, 1, 17, 18, 19, 20, 21}));
+}
+
+TEST_F(RankedRace, GivesNoLaunchHint) {
+    Data().launchNotShown = 0;
+    FindOpponent();
+    Race().OnlineRaceStart();
+    RunToStage(RaceStages::Race);
+    EXPECT_FALSE(Race().imageTutorial->GetBool("Open"));
+    EXPECT_EQ(Data().launchNotShown, 0);
 }
 
 TEST_F(RankedRace, GivesUpForFreeWhenThePlayerDoesNotAgree) {
