@@ -20,7 +20,8 @@ TEST(DeliveryRules, SetsTheTermsByTheCarAndTheTrafficByTheLevel) {
         EXPECT_EQ(int(DeliveryRules::ComputeTimeSeconds(job.miles, job.kmph, 0)), job.seconds);
         EXPECT_EQ(DeliveryRules::Reward(job.miles, 200, 0.7f), 140 * job.miles);
     }
-    for (const auto& [level, usual, japan] : {std::tuple{0, 5, 3}, {10, 5, 3}, {11, 8, 4}, {50, 20, 11}, {99, 25, 12}}) {
+    for (const auto& [level, usual, japan] :
+         {std::tuple{0, 5, 3}, {10, 5, 3}, {11, 8, 4}, {50, 20, 11}, {99, 25, 12}}) {
         EXPECT_EQ(DeliveryRules::GetIntensity(level, false), usual) << level;
         EXPECT_EQ(DeliveryRules::GetIntensity(level, true), japan) << level;
     }

@@ -106,8 +106,8 @@ TEST_F(RaceScene, TheLaunchHintComesToABeginnerAtMostThreeTimes) {
     for (int race = 0; race < 4; ++race) {
         Open();
         Race().racingFee->Pay();
-        ASSERT_TRUE(RunUntil(
-            [] { return Race().imageTutorial->GetBool("Open") || Race().stage == RaceStages::Race; }, 30));
+        ASSERT_TRUE(
+            RunUntil([] { return Race().imageTutorial->GetBool("Open") || Race().stage == RaceStages::Race; }, 30));
         if (Race().imageTutorial->GetBool("Open")) {
             ++hints;
             EXPECT_EQ(Time::Scale(), 0);
