@@ -9,10 +9,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "missions/MissionEvents.h"
+#include "online/ads/GlobalAdsManager.h"
 #include "race/camera/CameraMovement.h"
 #include "race/hud/HudUpdater.h"
 #include "race/results/WinLoosePop.h"
 #include "race/start/Counter.h"
+#include "services/ads/LocalConsent.h"
 #include "support/RaceTest.h"
 
 namespace zv {
@@ -149,6 +151,28 @@ TEST_F(RaceScene, ContinuePaysByTheOutcome) {
         Race().BackToMenu();
         EXPECT_EQ(Coins() - coinsBefore, coins);
         EXPECT_EQ(Data().progress.Diamonds() - diamondsBefore, diamonds);
+    }
+}
+
+TEST_F(RaceScene, InterstitialsFollowTheFirstFourthAndSixthRacesOnlyWithConsent) {
+    for (const bool consent : {true, false}) {
+        LocalConsent::Remember(consent);
+        std::vector<int> warned;
+        for (int race = 1; race <= 6; ++race) {
+            Open();
+            for (int frame = 0; frame < 10; ++frame) {  // Until an ad has loaded.
+                GlobalAdsManager::Instance->CanShowInterstitialAd();
+                Frames();
+            }
+            Data().noInterstitialWatched = true;
+            Race().InstantWin();
+            if (Data().noInterstitialWatched) continue;
+            warned.push_back(race);
+            ASSERT_TRUE(RunUntil([] { return Scenes::Find("PlaceholderAd") != nullptr; }, 5));
+            Tap("CloseAd");
+        }
+        EXPECT_EQ(warned, (consent ? std::vector{1, 4, 6} : std::vector<int>{})) << consent;
+        Restart();
     }
 }
 
