@@ -121,6 +121,26 @@ TEST_F(RaceScene, TheLaunchHintComesToABeginnerAtMostThreeTimes) {
     EXPECT_EQ(hints, 3);
 }
 
+// Nothing in the scene offers it: it charges and starts the clock, and leaves the dialog to the caller.
+TEST_F(RaceScene, TheDirectFeeChargesOnlyWhatThePlayerHas) {
+    Data().progress.SetCoins(257);
+    Open();
+    Race().PayDragRaceFee();
+    EXPECT_EQ(Coins(), 257);
+    EXPECT_FALSE(Race().clock->timerOn);
+    Frames();
+    EXPECT_TRUE(Shows("You dont have enough coins."));
+
+    Data().progress.SetCoins(258);
+    Open();
+    Race().PayDragRaceFee();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Data().cointemp, 0);
+    EXPECT_TRUE(Race().clock->timerOn);
+    EXPECT_TRUE(Race().racingFee->IsVisible());
+    EXPECT_EQ(Race().requarements->stage, RaceStages::Lobby);
+}
+
 TEST_F(RaceScene, TheClockShowsSixtieths) {
     Open();
     Race().clock->SetElapseTime(61.5f);
