@@ -126,6 +126,44 @@ TEST_F(DealerShipTest, TheCarsOnShowDoNotRunTheirEngines) {
     for (const Ref<CarManagement>& view : dealer.carManagements) EXPECT_TRUE(view->carSoundManager->stopSound);
 }
 
+TEST_F(DealerShipTest, TheFirstVisitOffersFiveCarsAndTheDearerOnesForAnAd) {
+    Data().gameInitialSettings.dealerShipTutorialPlayed = false;
+    Data().garageSpaces[0] = nullptr;
+    DealerShip& dealer = Open();
+    Run(2.5f);
+    EXPECT_TRUE(UiProbe::ShowsText("Buy a ride"));
+    const struct {
+        CarModel model;
+        bool needsTheAd;
+    } expected[]{{CarModel::Civic_EK7, false},
+                 {CarModel::Octavia, false},
+                 {CarModel::Polo, true},
+                 {CarModel::I20, true},
+                 {CarModel::Camaro, true}};
+    for (const auto& [model, needsTheAd] : expected) {
+        SCOPED_TRACE(int(model));
+        EXPECT_EQ(dealer.StagedCar()->type, model);
+        EXPECT_EQ(UiProbe::IsShown(*UiProbe::Find("purchaseButtonCamero")), needsTheAd);
+        EXPECT_NE(UiProbe::IsShown(*UiProbe::Find("purchaseButton")), needsTheAd);
+        if (model != CarModel::Camaro) Tap("rightButton");
+    }
+    EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("rightButton")));
+}
+
+TEST_F(DealerShipTest, ABlueprintCarHasNoPriceAndCannotBeBought) {
+    DealerShip& dealer = Open();
+    dealer.SelectExotic(true);
+    Run(3);
+    for (int step = 0; step < 30 && dealer.StagedCar()->type != CarModel::VT_Polo; ++step) dealer.MoveRightAndLeft(1);
+    ASSERT_EQ(dealer.StagedCar()->type, CarModel::VT_Polo);
+    EXPECT_EQ(dealer.price->Text(), "---");
+    dealer.PurchaseBTNClicked();
+    dealer.Purchase();
+    EXPECT_THAT(Toasts(), Contains("Claim Blueprint from magazine and build this car"));
+    EXPECT_EQ(DealerShip::numofownedCars(), 1);
+    EXPECT_EQ(Data().progress.Diamonds(), 1'000'000);
+}
+
 TEST_F(DealerShipTest, ARefusalDuringTheFirstPurchaseLeavesTheChoiceOpen) {
     Data().gameInitialSettings.dealerShipTutorialPlayed = false;
     Data().garageSpaces[0] = nullptr;
