@@ -1,11 +1,13 @@
 // The rules that assets/data must keep. The game would not complain: a missing model silently reads the first record.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "core/content/GameContent.h"
 #include "core/model/CarLayout.h"
 #include "core/state/Ranks.h"
+#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
@@ -241,6 +243,111 @@ TEST_F(ContentTest, EveryPictureAndPrefabThatIsNamedExists) {
     for (const std::string& name : pictures) EXPECT_TRUE(FindSprite(name)) << "no sprite " << name;
     // Building a prefab also finds the clips and sprites that it names.
     for (const PrefabPtr& prefab : prefabs) EXPECT_NO_THROW(prefab->Inspect()) << prefab->Name();
+}
+
+// The ranges within which the simulation, the dyno and the shop work as intended.
+TEST_F(ContentTest, EveryCarAndPartStaysWithinItsRanges) {
+    const auto expectCurve = [](const Curve& curve, float lowest, float highest, const char* rule) {
+        ASSERT_FALSE(curve.Keys().empty()) << rule;
+        for (const Curve::Key& key : curve.Keys()) {
+            EXPECT_THAT(key.time, AllOf(Ge(0), Le(1))) << rule;
+            EXPECT_THAT(key.value, AllOf(Ge(lowest), Le(highest))) << rule;
+        }
+    };
+    for (const CarModel model : Collection::carTypeInArray) {
+        SCOPED_TRACE(fmt::format("cars.json: {}", ToString(model)));
+        const Car& car = Stock(model);
+        EXPECT_EQ(car.engineHealth, 100) << "a new car is in full health";
+        EXPECT_EQ(car._rimLightValue, 1) << "rims are drawn at full light";
+        EXPECT_TRUE(car.frontWheelDrive || car.backWheelDrive) << "a car drives some wheels";
+        EXPECT_THAT(car.gearShiftDelay, AllOf(Ge(0.1f), Le(0.3f))) << "a shift takes a moment";
+        expectCurve(car.torqueModifier, 0.05f, 1, "the torque curve is a share, never 0");
+        expectCurve(car.torqueRoll, 0, 3, "the body squats 0 to 3 degrees");
+        expectCurve(car.torqueCurve, 1, 1150, "the dyno draws torque up to 1150");
+        expectCurve(car.hpCurve, 1, 1150, "the dyno draws power up to 1150");
+        EXPECT_GT(car.price, 0) << "a price in diamonds";
+        EXPECT_GT(car.xpPoint, 0) << "experience for buying it";
+        if (car.electricVehicle) {
+            EXPECT_EQ(car.gearSet.gears.at(1).speed, car.topSpeedEV) << "an electric car's one gear is its top speed";
+            EXPECT_GT(car.maxTorqueEv, car.minTorqueEv);
+        }
+    }
+    for (const CarModel model : Collection::carTypeInArray) {
+        for (const PartPtr& part : Record(model).GetAllCustParts()) {
+            SCOPED_TRACE(fmt::format("parts.json: {} of {}", part->partname, ToString(model)));
+            EXPECT_FALSE(part->keywords.empty()) << "the shop's search needs keywords";
+            for (const std::string& word : part->keywords) EXPECT_EQ(word, ToLower(word)) << "keywords are lower case";
+            if (const auto* engine = part->As<Engine>()) {
+                EXPECT_GT(engine->MaxRPM, 4000) << "the automatic gearbox shifts down 3000 below the limit";
+            }
+            if (const auto* brake = part->As<Brake>()) {
+                EXPECT_THAT(brake->BrakeForce, AllOf(Ge(2), Le(5))) << "brakes shed 2000 to 5000 rpm a second";
+            }
+            if (const auto* suspension = part->As<Suspension>()) {
+                EXPECT_THAT(suspension->suspension, AllOf(Ge(4), Le(10))) << "the body squats and dives by 4 to 10";
+                EXPECT_THAT(suspension->groundClearance, AllOf(Ge(-0.5f), Le(0.5f))) << "the ride height";
+            }
+            if (const auto* cooling = part->As<CoolingSystem>()) {
+                EXPECT_THAT(cooling->coolingValue, AllOf(Ge(0), Le(100))) << "cooling is a percentage";
+            }
+            if (const auto* nitrous = part->As<Nos>()) {
+                EXPECT_THAT(nitrous->nospower, AllOf(Ge(2), Le(8))) << "nitrous adds 2 to 8 rpm a sixtieth";
+                EXPECT_GT(nitrous->nosLimit, 0) << "a tank holds something";
+            }
+        }
+        EXPECT_LE(Record(model).GetAllOfType(CarParts::Engine).size(), 5U)
+            << "parts.json: " << ToString(model) << ": flames are drawn for five engine sizes";
+    }
+}
+
+TEST_F(ContentTest, RivalRacesChargeHalfTheirPurseOverAKnownDistance) {
+    SCOPED_TRACE("rivals.json");
+    for (const RivalPtr& rival : AllRivals()) {
+        SCOPED_TRACE(rival->rivalName);
+        EXPECT_GT(rival->carSpeed, 0);
+        for (const Rival::RaceTypes& race : rival->raceTypes) {
+            EXPECT_EQ(race.fee * 2, race.coins) << "the menu checks half the purse, the dialog charges the fee";
+            EXPECT_THAT(race.distance, AllOf(Ge(0), Le(2))) << "a quarter, a half or a whole mile";
+            EXPECT_TRUE(content.mapButtonSprites.Contains(race.mapname)) << "the race's button shows its map";
+        }
+    }
+    std::vector<CarModel> secondSeries;
+    for (const RivalPtr& rival : content.rivals_2) secondSeries.push_back(rival->rivalCar->type);
+    EXPECT_THAT(secondSeries, testing::ElementsAre(R11_i20, R12_Miata, R13_R35, R14_Aventador, R15_SLR))
+        << "the story gives these cars away";
+}
+
+TEST_F(ContentTest, PresentationCoversEveryClassMapAndLot) {
+    SCOPED_TRACE("presentation.json");
+    std::set<CarClass> classes;
+    for (const ClassColors& entry : content.calssColors) classes.insert(entry.carClass);
+    EXPECT_THAT(classes, SizeIs(kCarClassCount)) << "one colour for each class";
+    EXPECT_THAT(content.calssColors, SizeIs(kCarClassCount));
+    EXPECT_THAT(content.mapButtonSprites.GetKeys(), SizeIs(9)) << "a button picture for each map";
+
+    std::set<std::string> avatars;
+    for (const Picture& avatar : content.avatarPics) avatars.insert(avatar.name);
+    EXPECT_EQ(avatars.size(), content.avatarPics.size()) << "a random avatar is drawn until it differs";
+
+    ASSERT_GE(content.carSortingLayers.size(), 2U);
+    const Json declared = Json::LoadAsset(AssetPath("data/sorting-layers.json"));
+    for (const std::string& layer : content.carSortingLayers) {
+        EXPECT_THAT(layer, testing::MatchesRegex("car[0-9]+")) << "cars sort by layers named car and a number";
+        EXPECT_TRUE(std::ranges::any_of(declared, [&](const Json& name) { return name.String() == layer; }))
+            << layer << " is declared in sorting-layers.json";
+    }
+    for (const float share : {0.f, 0.25f, 0.5f, 0.75f, 1.f, 10.f}) {
+        EXPECT_TRUE(std::isfinite(content.opponentSpeedSettingCurve.Evaluate(share))) << "progression.json";
+    }
+}
+
+TEST_F(ContentTest, NamesAreOneALineWithNothingAfterTheLast) {
+    const std::string text = ReadAsset(AssetPath("data/namesDataset.txt"));
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "namesDataset.txt: lines end in LF alone";
+    EXPECT_EQ(text.find("\n\n"), std::string::npos) << "namesDataset.txt: no blank line";
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.back(), '\n') << "namesDataset.txt: no newline after the last name, or an empty name is drawn";
+    EXPECT_NE(text.front(), '\n') << "namesDataset.txt: no blank line";
 }
 
 TEST_F(ContentTest, AMistakeIsReportedWithItsFileLineAndField) {
