@@ -4,8 +4,10 @@
 #include <cmath>
 #include <set>
 
+#include "app/Scenario.h"
 #include "core/content/GameContent.h"
 #include "core/model/CarLayout.h"
+#include "core/state/GameData.h"
 #include "core/state/Ranks.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
@@ -122,7 +124,8 @@ TEST_F(ContentTest, EveryOwnableModelHasAFullCatalogueOfItsOwn) {
 }
 
 TEST_F(ContentTest, EveryStageCostsMoreAndHelps) {
-    for (const CarModel model : {Civic_EK7, Taycan, Chiron}) {
+    for (const CarModel model : Collection::carTypeInArray) {
+        if (!Ownable(model)) continue;
         for (const CarParts kind : Car::performance) {
             const CarPtr car = Stock(model).Clone();
             int lastPrice = 0;
@@ -132,7 +135,8 @@ TEST_F(ContentTest, EveryStageCostsMoreAndHelps) {
                 car->AddPart(part);
                 car->CalculateAllSpecs();
                 const std::array after{Pull(*car), car->grip, car->brake()->BrakeForce,
-                                       car->coolingSystem()->coolingValue, car->nos() ? car->nos()->nospower : 0};
+                                       car->coolingSystem() ? car->coolingSystem()->coolingValue : 0,
+                                       car->nos() ? car->nos()->nospower : 0};
                 EXPECT_THAT(after, AllOf(testing::Pointwise(Ge(), before), testing::Ne(before)));
                 EXPECT_GT(part->price, std::exchange(lastPrice, part->price));
                 before = after;
@@ -147,6 +151,13 @@ TEST_F(ContentTest, CarsSuitThePlayersRoad) {
     for (const CarModel model : {Civic_EK7, Octavia}) EXPECT_LE(Stock(model).price, 3000) << "a new player's purse";
     for (const CarModel model : {Polo, I20, Camaro}) EXPECT_THAT(Stock(model).price, AllOf(Ge(3001), Le(5000)));
     EXPECT_GE(Stock(Civic_EK7).topspeed, 200) << "opponents start at that speed";
+    int cheapestUpgrade = std::numeric_limits<int>::max();
+    for (const CarParts kind : Car::performance) {
+        const PartList& stages = Record(Scenario::kStarterCar).GetAllOfType(kind);
+        if (stages.size() > 1) cheapestUpgrade = std::min(cheapestUpgrade, stages[1]->price);
+    }
+    EXPECT_LE(cheapestUpgrade, GameData::kStartingCoins)
+        << "parts.json: the starter's first upgrade is in reach at once";
     EXPECT_GE(Stock(Police_Car_L1).topspeed, 260);
     EXPECT_GE(Stock(Police_Car_L2).topspeed, 340);
     EXPECT_GE(Stock(Police_Car_L3).topspeed, 1.1f * FastestTunedCar()) << "the police catch any car";
