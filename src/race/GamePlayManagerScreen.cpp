@@ -71,12 +71,14 @@ void GamePlayManager::PauseGame(bool pause) {
     if (!playerCar || game.loadingScreen || raceEnded) return;
     if (imageTutorial->GetBool("Open")) return;  // The hint has stopped the race already.
     const bool firstLesson = !game.gameInitialSettings.dragRaceTutorialPlayed;
+    // The fee dialog stays up under a ranked race's lobby until the fee is paid, so a lost focus costs nothing till
+    // then.
+    if (!firstLesson && racingFee->IsVisible()) return;
     const bool runsOn = game.isMultiplayer && !firstLesson;
     if (runsOn && !pause) {
         Disconnect();
         return;
     }
-    if (!firstLesson && racingFee->IsVisible()) return;
 
     restartRaceObj->SetActive(!runsOn);
     restartRaceObj->Child(0).SetActive(!firstLesson);

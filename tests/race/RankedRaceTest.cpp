@@ -53,6 +53,24 @@ TEST_F(RankedRace, GivesNoLaunchHint) {
     EXPECT_EQ(Data().launchNotShown, 0);
 }
 
+TEST_F(RankedRace, ALostFocusForfeitsOnlyOnceTheFeeIsPaid) {
+    FindOpponent();
+    runtime->SetFocus(false);
+    Frames();
+    EXPECT_FALSE(Race().IsLeaving() || Race().raceEnded) << "in the lobby";
+    runtime->SetFocus(true);
+    Race().OnlineRaceStart();
+    runtime->SetFocus(false);
+    Frames();
+    EXPECT_FALSE(Race().raceEnded) << "before the fee is paid";
+    runtime->SetFocus(true);
+    RunToStage(RaceStages::BurnOut);
+    EXPECT_EQ(Coins(), 5000 - Race().racingFee->Fee());
+    runtime->SetFocus(false);
+    Frames();
+    EXPECT_TRUE(Race().raceEnded && !Race().raceWin) << "after it";
+}
+
 TEST_F(RankedRace, GivesUpForFreeWhenThePlayerDoesNotAgree) {
     FindOpponent();
     EXPECT_FALSE(UiProbe::Find("feeAgree") && UiProbe::WhyNotTouchable(*UiProbe::Find("feeAgree")).empty());
