@@ -101,12 +101,14 @@ TEST_F(CarInRace, ACleanQuarterMileTakesFifteenSecondsBesideAQuieterOpponent) {
 }
 
 TEST_F(CarInRace, ABeginnersOpponentsTakeSixteenToTwentyOneSeconds) {
-    for (int race = 0; race < 4; ++race) {
+    for (int level = 0; level <= 3; ++level) {
+        Data().progress.xp = level;
         Open();
         StartRace();
         const CarManagement& opponent = *Race().enemyplayerCar->manager();
-        ASSERT_TRUE(RunUntil([&] { return opponent.brakeApplied; }, 21.5f));
-        EXPECT_GT(opponent.elapsedTime, 15.5f);
+        ASSERT_TRUE(RunUntil([&] { return opponent.brakeApplied; }, 21.5f)) << level;
+        EXPECT_GE(opponent.elapsedTime, 16) << level;
+        EXPECT_LE(opponent.elapsedTime, 21) << level;
     }
 }
 
