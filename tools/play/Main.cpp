@@ -1,4 +1,5 @@
-// Plays the game from a script. `restart` quits as a player would and goes on in a new process.
+// Plays the game from a script. `restart` quits as a player would and goes on in a new process; `restart on DEVICE`
+// goes on as another device, in a data folder of its own that shares the first one's backend.
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,15 +75,29 @@ bool InChildProcess(const std::function<bool()>& run) {
     return status == 0;
 }
 
+bool IsRestart(const Line& line) {
+    const std::vector<std::string>& words = line.words;
+    return (words.size() == 1 || (words.size() == 3 && words[1] == "on")) && words[0] == "restart";
+}
+
+// The first device keeps the data folder it was given; each other device has one of its own inside it.
+void MoveToDevice(GameOptions& options, const Path& firstFolder, const std::string& device) {
+    if (options.backendFile.empty()) options.backendFile = firstFolder / "backend.sqlite";
+    options.runtime.dataFolder = device == "first" ? firstFolder : firstFolder / "devices" / device;
+    std::filesystem::create_directories(options.runtime.dataFolder);
+}
+
 bool RunScript(GameOptions options, std::span<const Line> lines) {
     void* shared = ::mmap(nullptr, sizeof(Outside), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw std::bad_alloc();
     Outside& outside = *new (shared) Outside;
+    const Path firstFolder = options.runtime.dataFolder;
 
     while (true) {
-        const auto restart = std::ranges::find(lines, std::vector<std::string>{"restart"}, &Line::words);
+        const auto restart = std::ranges::find_if(lines, IsRestart);
         if (restart == lines.end()) return RunOnce(options, lines, outside);
         if (!InChildProcess([&] { return RunOnce(options, {lines.begin(), restart}, outside); })) return false;
+        if (restart->words.size() == 3) MoveToDevice(options, firstFolder, restart->words[2]);
         lines = {restart + 1, lines.end()};
     }
 }
