@@ -1,5 +1,7 @@
 #include "frontend/welcome/WelcomeScreen.h"
 
+#include <gmock/gmock.h>
+
 #include "core/account/GoogleFirebaseAuth.h"
 #include "engine/locale/Locale.h"
 #include "engine/storage/Preferences.h"
@@ -93,6 +95,24 @@ TEST_F(WelcomeScreenTest, TroubleWithTheAccountNeverCostsTheLocalSave) {
         EXPECT_TRUE(Data().SelectedCar());
         EXPECT_EQ(SavedName(), "Alex");
     }
+}
+
+TEST_F(WelcomeScreenTest, OfflineAnAccountsSaveGoesOnAndASignInIsRefused) {
+    PlayAs("Alex");
+    Relaunch();
+    runtime->SetOnline(false);
+    Tap("Start");
+    EXPECT_TRUE(Says("Welcome back Alex!"));  // No account was asked for.
+    EXPECT_TRUE(Screen().loadingSuccess);
+
+    Data().DeleteSavedDatas();
+    Relaunch();
+    runtime->SetOnline(false);
+    Tap("Start");
+    Tap("AccountLogin");
+    Run(0.5f);
+    EXPECT_THAT(Toasts(), testing::Contains("not connected to internet"));
+    EXPECT_TRUE(Shown("Guest"));
 }
 
 TEST_F(WelcomeScreenTest, AnAccountWithoutACloudCopyGoesOnWithTheLocalSave) {

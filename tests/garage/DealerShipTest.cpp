@@ -175,8 +175,11 @@ TEST_F(DealerShipTest, ARefusalDuringTheFirstPurchaseLeavesTheChoiceOpen) {
     Tap("rightButton");
     Tap("purchaseButtonCamero");
     Tap("watchad");
-    EXPECT_THAT(Toasts(),
-                testing::UnorderedElementsAre("You don't have enough diamonds for the purchase.", "ad not available"));
+    runtime->SetOnline(false);
+    Tap("purchaseButtonCamero");
+    Tap("watchad");
+    EXPECT_THAT(Toasts(), testing::UnorderedElementsAre("You don't have enough diamonds for the purchase.",
+                                                        "ad not available", "not connected to internet."));
     Tap("leftButton");
     EXPECT_EQ(dealer.StagedCar()->type, CarModel::Octavia);
 }
