@@ -335,6 +335,10 @@ TEST_F(ContentTest, PresentationCoversEveryClassMapAndLot) {
     EXPECT_THAT(classes, SizeIs(kCarClassCount)) << "one colour for each class";
     EXPECT_THAT(content.calssColors, SizeIs(kCarClassCount));
     EXPECT_THAT(content.mapButtonSprites.GetKeys(), SizeIs(9)) << "a button picture for each map";
+    for (const CarParts kind : Car::AllParts) {
+        EXPECT_TRUE(content.collection.carCustmizaionSpritePicks.Contains(kind))
+            << "parts.json: an icon for " << ToString(kind);
+    }
 
     std::set<std::string> avatars;
     for (const Picture& avatar : content.avatarPics) avatars.insert(avatar.name);
