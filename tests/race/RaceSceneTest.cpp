@@ -6,6 +6,7 @@
 #include "core/shell/SceneLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Future.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "missions/MissionEvents.h"
@@ -355,6 +356,22 @@ TEST_F(RaceScene, APauseWaitsForTheFeeAndTheCurtainAndRegainingFocusPauses) {
     runtime->SetFocus(true);
     Frames();
     EXPECT_TRUE(Race().IsPaused() && Time::Scale() == 0) << "on regaining focus";
+}
+
+TEST_F(RaceScene, TheShiftLayoutChangesFromThePauseAndIsSavedAtOnce) {
+    Open();
+    Race().racingFee->Pay();
+    RunToStage(RaceStages::BurnOut);
+    Tap("PauseButton");
+    Tap("ShiftLayout");
+    EXPECT_TRUE(Shows("Layout 2"));
+    WorkQueue::DrainAll();
+    EXPECT_TRUE(Data().LoadDataFromLocal().value()._switchLayout);
+    Tap("Resume");
+    EXPECT_TRUE(UiProbe::IsShown(*UiProbe::Find("PaddleUp")));
+    EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("ShiftUp")));
+    Tap("PaddleUp");
+    EXPECT_TRUE(RunUntil([] { return Race().playerCar->controller->currentGear == 1; }, 1));
 }
 
 TEST_F(RaceScene, TheCameraKeepsFollowingWhileItShakes) {
