@@ -178,6 +178,9 @@ TEST_F(ContentTest, CarsSuitThePlayersRoad) {
     EXPECT_GT(fastestOnSale[CarCategory::Exotic], 350) << "the story asks for such a car";
     EXPECT_TRUE(std::ranges::is_sorted(classByPrice, {}, [](const auto& entry) { return entry.second; }))
         << "prices rise with the class";
+    std::set<CarClass> classesOnSale;
+    for (const auto& entry : classByPrice) classesOnSale.insert(entry.second);
+    EXPECT_THAT(classesOnSale, testing::IsSupersetOf({CarClass::A, CarClass::B})) << "the story asks for such cars";
 
     for (const auto* customers :
          {&Collection::rookieCars, &Collection::VeteranCars, &Collection::semiProCars, &Collection::proCars,
