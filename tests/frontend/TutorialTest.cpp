@@ -4,6 +4,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
 #include "support/GameTest.h"
 
@@ -123,6 +124,25 @@ TEST_F(TutorialTest, PlayingAStepEndsTheTypingOfTheLast) {
     Run(0.5f);
     EXPECT_FALSE(UiProbe::ShowsText("Next"));
     EXPECT_FALSE(UiProbe::IsShown(portraits->Child(TutorialStep::kCoach)));
+}
+
+// A scene may anchor its speakers to any side: the box keeps its place at their feet.
+TEST_F(TutorialTest, TheBoxStandsWithTheSpeakersWhereverTheyAreAnchored) {
+    RectTransform& speakers = *portraits->Get<RectTransform>();
+    const RectTransform& box = *Coach().GetNode().Require("TextBox").Get<RectTransform>();
+    for (const Vec2& side : {Vec2(0.5f, 1), Vec2(0.5f, 0), Vec2(1, 0.5f)}) {
+        SCOPED_TRACE(fmt::format("anchored at {} {}", side.x, side.y));
+        speakers.SetAnchors(side, side);
+        speakers.SetPivot(side);
+        portraits->SetLocalPosition({-30, 40, 0});
+        Play({{.message = "Over here"}});
+        Run(0.5f);
+        const Rect them = speakers.ScreenRect(), line = box.ScreenRect();
+        EXPECT_NEAR(line.Center().x, them.Center().x, 1);
+        EXPECT_NEAR(line.Min().y, them.Min().y, 3);
+        EXPECT_GT(them.Max().y, line.Max().y + 20);  // The portraits stand taller than the box.
+        Coach().ClosePannel();
+    }
 }
 
 TEST_F(TutorialTest, TheOfficerSpeaksAndLeavesFourSecondsAfterTheLastLetter) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace zv {
 
@@ -95,8 +96,15 @@ void Tutorial::ShowPortrait(int index) {
     const Node* portraits = Scenes::FindWithTag("TutObject");
     if (!portraits) return;
     for (int i = 0; i < portraits->ChildCount(); ++i) portraits->Child(i).SetActive(i == index);
-    // Each scene puts its speakers clear of its own displays, and the box goes with them.
-    if (index != TutorialStep::kNobody) TextBox->Parent()->SetLocalPosition(portraits->LocalPosition());
+    if (index == TutorialStep::kNobody) return;
+    // Each scene puts its speakers clear of its own displays, and the box goes with them, anchors and all.
+    Node& box = *TextBox->Parent();
+    const RectTransform* speakers = portraits->Peek<RectTransform>();
+    if (RectTransform* place = box.Peek<RectTransform>(); speakers && place) {
+        place->SetAnchors(speakers->AnchorMin(), speakers->AnchorMax());
+        place->SetPivot(speakers->Pivot());
+    }
+    box.SetLocalPosition(portraits->LocalPosition());
 }
 
 }  // namespace zv
