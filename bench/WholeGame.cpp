@@ -93,9 +93,14 @@ void MeasureGrowth() {
     constexpr int kRaces = 50, kFramesPerPicture = 120;
     PlayedGame game;
     game.Do("given race drag quarter; open Menu");
+    // Also the first frame of each scene, as a screen would show it: what a scene keeps of the last one's textures
+    // depends on whether that frame still shows the curtain, and so would the figure.
+    std::string drawnScene;
     game.session.runFrame = [&](const std::function<void()>& frame) {
         frame();
-        if (Time::FrameCount() % kFramesPerPicture == 0) game.session.Draw().Finish();
+        if (Time::FrameCount() % kFramesPerPicture != 0 && Scenes::ActiveName() == drawnScene) return;
+        drawnScene = Scenes::ActiveName();
+        game.session.Draw().Finish();
     };
     std::vector<double> afterRace;
     while (std::ssize(afterRace) < kRaces) {

@@ -2,9 +2,11 @@
 
 #include <malloc.h>
 
-#include <array>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -18,16 +20,59 @@ constexpr float kLargestHalved = 0.53f;   // Up to here the shaders never read t
 constexpr float kVisiblyBlurred = 0.7f;   // Up to here the halved copy will do while the full one is on its way.
 constexpr float kLeastUnreduced = 0.45f;  // From here on, plain filtering skips no texel to speak of.
 
+constexpr int kDecodingThreads = 3;  // Only so many at once, as each holds a whole page in memory.
+
 Texture::Upload Decode(const std::filesystem::path& file, bool halved) {
-    static std::array<std::mutex, 3> lanes;  // Only so many at once, as each holds a whole page in memory.
-    static std::atomic<size_t> started;
-    const std::lock_guard turn(lanes[started++ % lanes.size()]);
     Texture::Upload upload = Texture::Decode(file);
     if (halved && upload.levels.size() > 1) upload.levels.erase(upload.levels.begin());
     return upload;
 }
 
 }  // namespace
+
+// The same few threads for every file. The C library gives each new thread a heap of its own and keeps the pages
+// freed in it, so a thread for each file made the game a little bigger after every scene, for dozens of scenes.
+class TextureStore::Decoders {
+public:
+    Decoders() {
+        for (int i = 0; i < kDecodingThreads; ++i) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+    // The files still waiting are dropped; their futures report a broken promise, which nobody asks for any more.
+    ~Decoders() {
+        for (std::jthread& thread : threads) thread.request_stop();
+    }
+
+    std::future<Texture::Upload> Run(std::filesystem::path file, bool halved) {
+        std::packaged_task<Texture::Upload()> job([file = std::move(file), halved] { return Decode(file, halved); });
+        std::future<Texture::Upload> upload = job.get_future();
+        {
+            const std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+        }
+        queued.notify_one();
+        return upload;
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        while (true) {
+            std::packaged_task<Texture::Upload()> job;
+            {
+                std::unique_lock lock(mutex);
+                queued.wait(lock, stop, [this] { return !jobs.empty(); });
+                if (stop.stop_requested()) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any queued;
+    std::deque<std::packaged_task<Texture::Upload()>> jobs;
+    std::vector<std::jthread> threads;  // Last, so that they are joined before the queue goes.
+};
 
 void AllocateTexture(glm::ivec2 size, Filter filter, int levels) {
     for (int level = 0; level < levels; ++level) {
@@ -42,12 +87,14 @@ void AllocateTexture(glm::ivec2 size, Filter filter, int levels) {
 }
 
 // Left to adapt, the C library comes to keep freed pages for reuse, in each decoding thread's own heap: 60 MB or so.
-TextureStore::TextureStore() {
+TextureStore::TextureStore() : decoders(std::make_unique<Decoders>()) {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
 #endif
 }
+
+TextureStore::~TextureStore() = default;
 
 void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
     ++frame;
@@ -110,7 +157,7 @@ void TextureStore::Request(const TextureUse& use) {
     dropIfTooCoarse(decodings);
     if (decodings.contains(texture.Id())) return;
     if (Holds(texture) && (halved || !copies.at(texture.Id()).halved)) return;
-    decodings[texture.Id()] = {use.texture, std::async(std::launch::async, Decode, texture.File(), halved), halved};
+    decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved), halved};
 }
 
 // One file at a time, so that it takes little from the frames being drawn meanwhile.

@@ -3,6 +3,7 @@
 
 #include <future>
 #include <map>
+#include <memory>
 #include <span>
 
 #include "engine/render/DrawList.h"
@@ -16,6 +17,7 @@ void AllocateTexture(glm::ivec2 size, Filter filter, int levels = 1);
 class TextureStore {
 public:
     TextureStore();
+    ~TextureStore();
 
     // Prepares what is shown and loads the rest ahead. After a scene change, whatever is not listed goes.
     void BeginFrame(std::span<const TextureUse> uses, bool newScene);
@@ -49,9 +51,12 @@ private:
     Texture::Upload TakeUpload(Texture& texture, Copy& copy);
     static void Store(const Texture::Upload& upload, Filter filter, Copy& copy);
 
+    class Decoders;
+
     std::map<std::uint64_t, Copy> copies;
     std::map<std::uint64_t, Decoding> decodings;
     std::uint64_t frame = 0;
+    std::unique_ptr<Decoders> decoders;  // Last, so that its threads stop first.
 };
 
 }  // namespace zv
