@@ -293,10 +293,17 @@ TEST_F(Police, TrafficBehindStopsDuringAnAttack) {
 }
 
 TEST_F(Police, APlayerWhoStopsShortOfThemIsFetchedFromBehind) {
+    static constexpr float kCarLength = 5.5f;  // World units; cars pass through each other.
     Cruise();
     StartPursuit();
     EXPECT_TRUE(DriveTo(0, Arrested, 25));
     EXPECT_TRUE(DriveTo(0, busted, 40));
+    const IngameCars& player = *Race().playerCar;
+    for (const CarRecord& cop : Race().policeCarsList) {
+        if (std::abs(cop->Position().y - player.Position().y) < 0.1f) {
+            EXPECT_GT(std::abs(player.X() - cop->X()), kCarLength);
+        }
+    }
 }
 
 TEST_F(Police, ABustImpoundsOneCarAndEndsTheChase) {

@@ -265,8 +265,11 @@ Task GamePlayManager::RespawnFrontCopToBack(CarRecord frontCop) {
 Task GamePlayManager::ApproachAndStopPolice(CarRecord cop) {
     constexpr float kAlongside = 6, kLongestSeconds = 12, kApproachRpm = 3000, kBrakingSeconds = 0.9f;
 
+    // Cars pass through each other, so it brakes early enough to come to a stop behind the player, not inside.
+    const auto stopsIn = [&] { return cop->controller->vehicleSpeed * kBrakingSeconds / 2; };
     const float giveUpAt = Time::Now() + kLongestSeconds;
-    while (Cops::IsOnTheRoad(*cop) && Cops::Distance(*cop, *playerCar) > kAlongside && Time::Now() < giveUpAt) {
+    while (Cops::IsOnTheRoad(*cop) && Cops::Distance(*cop, *playerCar) > kAlongside + stopsIn() &&
+           Time::Now() < giveUpAt) {
         cop->controller->engineRPM = cop->controller->wheelRpm = kApproachRpm;
         Cops::Press(*cop, Pedal::Throttle);
         co_await NextFrame();
