@@ -3,10 +3,13 @@
 #include "cars/CarManagement.h"
 #include "cars/CarSoundManager.h"
 #include "cars/DrivingRules.h"
+#include "core/AudioManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "missions/MissionEvents.h"
 #include "race/PayoutStates.h"
 #include "race/police/PayoutPanelController.h"
@@ -148,7 +151,10 @@ TEST_F(Police, APursuitRunsToItsTimetableAndEveryOneCanBeEscaped) {
         Drive(kFast, 1);
         EXPECT_EQ(CopCount(), 1);
         EXPECT_NEAR(Cop().X(), parkedAt, 3);  // Traffic may nudge it.
-        Drive(kFast, 28);
+        EXPECT_EQ(AudioManager::audioManager->backGroundMusic->clip->Name(), "music/Chase1");
+        Drive(kFast, 2.2f);
+        EXPECT_EQ(CopCount(), 2);
+        Drive(kFast, 25.8f);
         EXPECT_EQ(CopCount(), 2);
         Drive(kFast, 6);
         EXPECT_EQ(CopCount(), 4);
@@ -216,7 +222,14 @@ TEST_F(Police, FailedEscapesRaiseTheStakesAndTheTierButAnotherChanceAlwaysComes)
     StartPursuit();
     int failures = 0;
     for (const int tier : {0, 1, 1, 2}) {
-        ASSERT_NO_FATAL_FAILURE(FailAnEscape()) << failures;
+        const float sinceFailure = Time::Now();
+        ASSERT_TRUE(DriveTo(kFast, cooldown, 100)) << failures;
+        // After a failed escape the police hold on for a minute before they fall back again.
+        if (failures == 1) {
+            EXPECT_NEAR(Time::Now() - sinceFailure, 60, 0.5f);
+        }
+        ASSERT_TRUE(DriveUntil(
+            kTooSlowToEscape, [] { return !Race().escapeToCool; }, 41));
         ++failures;
         EXPECT_EQ(Race().fineAmount, 1000 + 250 * failures);
         EXPECT_EQ(Race().rewardAmount, 150 + 100 * failures);
@@ -313,6 +326,7 @@ TEST_F(Police, ABustImpoundsOneCarAndEndsTheChase) {
     MissionEvents::OnRaceFinished.Add(&Race(), [&] { ++results; });
     StartPursuit();
     GetBusted();
+    EXPECT_TRUE(Race().bustedCameraPic->GetSprite());  // The picture of the moment.
     EXPECT_EQ(Data().selectedCar, 0);
     EXPECT_EQ(PayoutStates::impoundedCarIndex, 1);
     EXPECT_EQ(raced->policeFine, 1000);

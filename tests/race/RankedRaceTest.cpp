@@ -2,6 +2,7 @@
 #include "core/account/GoogleFirebaseAuth.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
 #include "online/LeaderboardWriter.h"
 #include "race/online/OnlineLobby.h"
 #include "services/backend/Backend.h"
@@ -74,8 +75,15 @@ TEST_F(RankedRace, ALostFocusForfeitsOnlyOnceTheFeeIsPaid) {
 TEST_F(RankedRace, GivesUpForFreeWhenThePlayerDoesNotAgree) {
     FindOpponent();
     EXPECT_FALSE(UiProbe::Find("feeAgree") && UiProbe::WhyNotTouchable(*UiProbe::Find("feeAgree")).empty());
-    Run(9.8f);
-    EXPECT_FALSE(Race().IsLeaving());
+    std::string counted;
+    const auto countDown = [&] {
+        const Node* label = UiProbe::Find("AgreeWithin");
+        const std::string shown = label && label->ActiveInHierarchy() ? label->Get<Label>()->Text() : "";
+        if (!shown.empty() && !counted.ends_with(shown)) counted += shown;
+        return Race().IsLeaving();
+    };
+    EXPECT_FALSE(RunUntil(countDown, 9.8f));
+    EXPECT_EQ(counted, "9876543210");
     Run(0.4f);
     EXPECT_EQ(Race().sceneName, SceneNames::kGarage);
     Race().OnlineRaceStart();  // Too late.
