@@ -67,7 +67,10 @@ void MeasureRace() {
     game.Do("open SingePlayer");
     game.TimeFrames();
     game.Do("wait 2; tap feeAgree");
-    if (GamePlayManager::instance->numofCars != kMostTraffic) throw std::runtime_error("this is not the busiest race");
+    const GamePlayManager& race = *GamePlayManager::instance;
+    if (race.numofCars != kMostTraffic || std::ssize(race.ingameCarsLst) != kMostTraffic) {
+        throw std::runtime_error("this is not the busiest race");
+    }
     game.Do("drive until stage Race");
     game.logic.clear();
     game.whole.clear();
