@@ -89,6 +89,8 @@ void EngineRepairManager::Bind(Binder& bind) {
     bind.Field("diamondCostText", diamondCostText);
     bind.Field("coinsButton", coinsButton);
     bind.Field("diamondsButton", diamondsButton);
+    bind.Field("finishingBand", finishingBand);
+    bind.Field("finishingBar", finishingBar);
     bind.Action("StartRepair", this, &EngineRepairManager::StartRepair);
     bind.Action("StartInstantRepair", this, &EngineRepairManager::StartInstantRepair);
 }
@@ -202,6 +204,7 @@ void EngineRepairManager::OpenEngineRepairPopup() {
     const float quote = GetRepairDuration(health);
     const GamePlayProgress& purse = GameData::gameData->progress;
     Garage::EnableObjects({repairPopup, &coinsButton->GetNode(), &diamondsButton->GetNode()});
+    finishingBand->SetActive(false);
     ShowHealth(health);
     Offer(*coinsButton, *coinCostText, GetCoinCost(health), purse.Coins());
     Offer(*diamondsButton, *diamondCostText, GetDiamondCost(quote), purse.Diamonds());
@@ -219,6 +222,8 @@ void EngineRepairManager::ShowProgress(int carIndex) {
     ShowHealth(GetCurrentDisplayedHealth(carIndex));
     coinsButton->GetNode().SetActive(false);
     diamondsButton->GetNode().SetActive(!repair.IsInstant());
+    finishingBand->SetActive(repair.IsInstant());
+    finishingBar->SetValue(repair.Progress());
     Offer(*diamondsButton, *diamondCostText, InstantPrice(carIndex), GameData::gameData->progress.Diamonds());
     repairTimeText->SetText(repair.IsInstant() ? Locale::Text("repair.finishing")
                                                : Locale::Format("repair.remaining", FormatTime(repair.Remaining())));

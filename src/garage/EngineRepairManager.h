@@ -54,9 +54,9 @@ private:
     float maxRepairTime = 120;
     std::array<std::weak_ptr<Car>, PlayerGarage::kGarageSlots> underRepair;  // Whose repair each slot's keys hold.
 
-    Ref<Node> repairPopup;
+    Ref<Node> repairPopup, finishingBand;  // The band takes the buttons' place while an instant repair runs.
     Ref<Button> coinsButton, diamondsButton;
-    Ref<Slider> repairSlider;
+    Ref<Slider> repairSlider, finishingBar;
     Ref<Label> engineHealthText, repairTimeText, coinCostText, diamondCostText;
 };
 
