@@ -19,7 +19,8 @@ double DrawFirstFrame() {
     std::optional<Window> window;
     std::optional<Renderer> renderer;
     std::optional<Game> game;
-    return Milliseconds([&] {
+    return Milliseconds([&] {  // In the order that the game itself takes.
+        Game::Prepare();
         renderer.emplace(window.emplace(WindowOptions{.hidden = true}));
         game.emplace(GameOptions{.runtime = {.dataFolder = data.path, .virtualClock = false}});
         game->OpenFirstScene();

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Components.h"
+#include "core/content/GameContent.h"
 #include "engine/scene/Scenes.h"
 #include "services/backend/local/LocalBackend.h"
 
@@ -21,6 +22,10 @@ std::string GameVersion() {
 Game::Game(const GameOptions& options) : runtime(WithVersion(options.runtime)) {
     RegisterGameComponents();
     if (!options.backendFile.empty()) Backend::Use(std::make_unique<LocalBackend>(options.backendFile));
+}
+
+void Game::Prepare() {
+    PreloadGameContent();
 }
 
 void Game::OpenFirstScene() {

@@ -16,6 +16,9 @@ class Game {
 public:
     explicit Game(const GameOptions& options);
 
+    // Starts reading, on worker threads, what the first scene needs, so that it overlaps opening the window.
+    static void Prepare();
+
     void OpenFirstScene();
     void Frame(float realSeconds) { runtime.Frame(realSeconds); }
 

@@ -19,7 +19,7 @@ void PlayUntilQuit(Game& game, Window& window, Renderer& renderer) {
     EventPump pump(window);
     Runtime& runtime = Runtime::Current();
     Stopwatch::time_point previous = Stopwatch::now();
-    while (!runtime.quitRequested) {
+    for (bool first = true; !runtime.quitRequested; first = false) {
         const Stopwatch::time_point began = Stopwatch::now();
         pump.Pump(runtime);
         game.Frame(std::chrono::duration<float>(began - previous).count());
@@ -27,6 +27,8 @@ void PlayUntilQuit(Game& game, Window& window, Renderer& renderer) {
         if (std::exchange(runtime.fullscreenRequested, false)) window.SetFullscreen(true);
         renderer.Draw();
         window.Present();
+        // Decoding the icon need not delay the first picture.
+        if (first) window.SetIcon(ReadSpritePixels(*LoadSprite("brand/icon")));
 
         // With vsync the display sets the pace, but a hidden window may not wait at all.
         const int fastest = std::max(runtime.targetFrameRate, 1) * (window.HasVsync() && runtime.HasFocus() ? 4 : 1);
@@ -39,9 +41,9 @@ void Run(GameOptions options, bool fullscreen) {
     if (runtime.dataFolder.empty()) runtime.dataFolder = Platform::UserDataFolder("Zorvane");
     const DataFolderLock lock(runtime.dataFolder);
     Log::AlsoToFile(runtime.dataFolder / "zorvane.log");
+    Game::Prepare();
 
     Window window({"Zorvane", int(runtime.screenSize.x), int(runtime.screenSize.y), fullscreen});
-    window.SetIcon(ReadSpritePixels(*LoadSprite("brand/icon")));
     Renderer renderer(window);
     runtime.screenSize = window.PixelSize();
     runtime.seed = std::random_device()();

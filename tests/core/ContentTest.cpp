@@ -397,5 +397,18 @@ TEST_F(ContentTest, AMistakeIsReportedWithItsFileLineAndField) {
     EXPECT_THAT(LoadGameContent, testing::ThrowsMessage<AssetError>(testing::HasSubstr("namesDataset.txt")));
 }
 
+TEST_F(ContentTest, PreloadedContentBringsItsErrorAndIsTakenOnlyOnce) {
+    AddAssetFolder(dataFolder);
+    WriteFileAtomically(dataFolder / "data/namesDataset.txt", "Too\nFew");
+    PreloadGameContent();
+    EXPECT_THAT(TakeGameContent, testing::ThrowsMessage<AssetError>(testing::HasSubstr("namesDataset.txt")));
+    std::filesystem::remove(dataFolder / "data/namesDataset.txt");
+
+    PreloadGameContent();
+    const GameContent first = TakeGameContent(), second = TakeGameContent();
+    ASSERT_FALSE(first.rivals.empty());
+    EXPECT_NE(first.rivals.front(), second.rivals.front()) << "each game state gets objects of its own";
+}
+
 }  // namespace
 }  // namespace zv

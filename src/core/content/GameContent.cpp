@@ -1,5 +1,8 @@
 #include "core/content/GameContent.h"
 
+#include <future>
+#include <mutex>
+
 #include "core/content/CarContent.h"
 #include "core/content/Fields.h"
 #include "engine/base/Log.h"
@@ -57,6 +60,9 @@ void LoadPresentation(GameContent& content) {
     content.avatarNames = ReadNames();
 }
 
+std::mutex preloadMutex;
+std::future<GameContent> preloaded;
+
 }  // namespace
 
 GameContent LoadGameContent() {
@@ -66,6 +72,20 @@ GameContent LoadGameContent() {
     LoadProgression(content);
     LoadPresentation(content);
     return content;
+}
+
+void PreloadGameContent() {
+    const std::scoped_lock lock(preloadMutex);
+    if (!preloaded.valid()) preloaded = std::async(std::launch::async, LoadGameContent);
+}
+
+GameContent TakeGameContent() {
+    std::future<GameContent> taken;
+    {
+        const std::scoped_lock lock(preloadMutex);
+        taken = std::move(preloaded);
+    }
+    return taken.valid() ? taken.get() : LoadGameContent();
 }
 
 }  // namespace zv

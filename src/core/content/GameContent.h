@@ -42,4 +42,9 @@ struct GameContent {
 // Fresh objects on every call. Bad data throws an error that names the file and the field.
 GameContent LoadGameContent();
 
+// Starts `LoadGameContent` on a worker thread, so that the content is read while the window opens. The next
+// `TakeGameContent` waits for that copy and rethrows its error; the ones after it load anew.
+void PreloadGameContent();
+GameContent TakeGameContent();
+
 }  // namespace zv

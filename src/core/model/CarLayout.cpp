@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "engine/base/Json.h"
 #include "engine/storage/Files.h"
@@ -31,8 +32,11 @@ CarLayout ReadLayout(CarModel model) {
 
 }  // namespace
 
+// The content may be read on a worker while the game starts. Entries never move, so a reference stays good.
 const CarLayout& CarLayout::Of(CarModel model) {
+    static std::mutex mutex;
     static std::map<CarModel, CarLayout> layouts;
+    const std::scoped_lock lock(mutex);
     auto found = layouts.find(model);
     if (found == layouts.end()) found = layouts.emplace(model, ReadLayout(model)).first;
     return found->second;

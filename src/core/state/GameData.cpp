@@ -68,7 +68,7 @@ void GameData::Awake() {
 }
 
 void GameData::SetGameData() {
-    static_cast<GameContent&>(*this) = LoadGameContent();
+    static_cast<GameContent&>(*this) = TakeGameContent();
     for (auto& [model, record] : collection.carData2) record.UpdateParts();
     progress.XPDatas = XPDatas;
     purchased = initialPurchased;

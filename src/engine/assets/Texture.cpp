@@ -16,6 +16,10 @@ using Levels = std::vector<Bitmap>;
 void Premultiply(Bitmap& bitmap) {
     for (Color32& texel : bitmap.pixels) {
         if (texel.a == 255) continue;
+        if (texel.a == 0) {  // Most of a fresh atlas.
+            texel = {};
+            continue;
+        }
         const auto scale = [&](unsigned channel) { return static_cast<std::uint8_t>((channel * texel.a + 127) / 255); };
         texel = {scale(texel.r), scale(texel.g), scale(texel.b), texel.a};
     }

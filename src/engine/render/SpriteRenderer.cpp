@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/Painter.h"
+#include "engine/render/Prefetch.h"
 #include "engine/scene/Binder.h"
 
 namespace zv {
@@ -14,6 +15,10 @@ Affine ToWorld(const SpriteRenderer& renderer) {
 }
 
 }  // namespace
+
+void SpriteRenderer::OnEnable() {
+    if (sprite) PrefetchTexture(sprite->texture);
+}
 
 void SpriteRenderer::Bind(Binder& bind) {
     Drawable::Bind(bind);

@@ -12,6 +12,7 @@ enum class SpriteFit;
 class SpriteRenderer : public Drawable {
 public:
     void Bind(Binder& bind) override;
+    void OnEnable() override;  // Starts decoding its picture early while the game is launching.
     void Draw(Painter& painter) override;
 
     Rect LocalBounds() const;  // Empty without a sprite.

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/Painter.h"
+#include "engine/render/Prefetch.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,6 +23,10 @@ Color Faded(Color color, float opacity) {
 }
 
 }  // namespace
+
+void Image::OnEnable() {
+    if (sprite) PrefetchTexture(sprite->texture);
+}
 
 void Image::Bind(Binder& bind) {
     bind.Field("color", color);

@@ -19,6 +19,7 @@ public:
     enum class FillMode { Right, Left, Up, Down, Radial };  // The way in which the filled part grows.
 
     void Bind(Binder& bind) override;
+    void OnEnable() override;  // Starts decoding its picture early while the game is launching.
 
     const SpritePtr& GetSprite() const { return sprite; }
     void SetSprite(SpritePtr value);  // Null shows nothing.

@@ -12,6 +12,10 @@ class GlObject {
 public:
     GlObject() { Generate(1, &name); }
     GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    GlObject& operator=(GlObject&& other) noexcept {
+        std::swap(name, other.name);
+        return *this;
+    }
     ~GlObject() { Delete(1, &name); }
     operator GLuint() const { return name; }
 

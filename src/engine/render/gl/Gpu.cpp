@@ -66,10 +66,7 @@ void Gpu::RenderDrawings(std::span<const TextureUse> uses) {
 void Gpu::DrawBlurred(const DrawList& list, glm::ivec2 pixels) {
     const glm::ivec2 small(std::max(pixels.x * kBlurHeight / pixels.y, 1), kBlurHeight);
     if (std::exchange(blurSize, small) != small) {
-        for (const GlTexture& target : blurTargets) {
-            glBindTexture(GL_TEXTURE_2D, target);
-            AllocateTexture(small, Filter::Exact);
-        }
+        for (GlTexture& target : blurTargets) AllocateTexture(target, small, Filter::Exact);
     }
     Target(blurTargets[0], small);
     Play(list);

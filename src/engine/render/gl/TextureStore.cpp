@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/Prefetch.h"
+
 namespace zv {
 namespace {
 
@@ -28,7 +30,14 @@ Texture::Upload Decode(const std::filesystem::path& file, bool halved) {
     return upload;
 }
 
+// The store that has yet to draw its first frame, and takes what is prefetched until then. Main thread only.
+TextureStore* prefetchingStore = nullptr;
+
 }  // namespace
+
+void PrefetchTexture(const TexturePtr& texture) {
+    if (prefetchingStore && texture && !texture->File().empty()) prefetchingStore->Prefetch(texture);
+}
 
 // The same few threads for every file. The C library gives each new thread a heap of its own and keeps the pages
 // freed in it, so a thread for each file made the game a little bigger after every scene, for dozens of scenes.
@@ -74,11 +83,10 @@ private:
     std::vector<std::jthread> threads;  // Last, so that they are joined before the queue goes.
 };
 
-void AllocateTexture(glm::ivec2 size, Filter filter, int levels) {
-    for (int level = 0; level < levels; ++level) {
-        const glm::ivec2 reduced = glm::max(size >> level, 1);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, reduced.x, reduced.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
+void AllocateTexture(GlTexture& texture, glm::ivec2 size, Filter filter, int levels) {
+    texture = GlTexture();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Point ? GL_NEAREST : GL_LINEAR);
@@ -92,12 +100,15 @@ TextureStore::TextureStore() : decoders(std::make_unique<Decoders>()) {
     mallopt(M_MMAP_THRESHOLD, kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
 #endif
+    prefetchingStore = this;
 }
 
-TextureStore::~TextureStore() = default;
+TextureStore::~TextureStore() {
+    if (prefetchingStore == this) prefetchingStore = nullptr;
+}
 
 void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
-    ++frame;
+    if (++frame == 1) TakePrefetched(uses);
     const bool roomToSpare = Bytes() <= kBudget;
     for (const TextureUse& use : uses) {
         if (Holds(*use.texture) && (use.shown || roomToSpare)) copies.at(use.texture->Id()).lastUse = frame;
@@ -131,7 +142,7 @@ GLuint TextureStore::Bind(const TexturePtr& texture, float leastScale) {
 
 void TextureStore::Update(Texture& texture, Copy& copy) {
     if (texture.Drawing()) {
-        AllocateTexture(texture.Size(), Filter::Exact);
+        AllocateTexture(copy.name, texture.Size(), Filter::Exact);
         copy.bytes = sizeof(Color32) * texture.Width() * texture.Height();
     } else {
         Store(TakeUpload(texture, copy), texture.GetFilter(), copy);
@@ -191,17 +202,33 @@ void TextureStore::Release(bool newScene) {
 #endif
 }
 
+void TextureStore::Prefetch(const TexturePtr& texture) {
+    if (decodings.contains(texture->Id())) return;
+    decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false), false};
+}
+
+// Until the first frame it is not known how large a prefetched file is seen; what is not shown is loaded ahead.
+void TextureStore::TakePrefetched(std::span<const TextureUse> uses) {
+    if (prefetchingStore == this) prefetchingStore = nullptr;
+    for (const TextureUse& use : uses) {
+        const auto found = decodings.find(use.texture->Id());
+        if (found != decodings.end() && use.scale <= kLargestHalved) found->second.halved = found->second.trim = true;
+    }
+}
+
 Texture::Upload TextureStore::TakeUpload(Texture& texture, Copy& copy) {
     auto decoding = decodings.extract(texture.Id());
     if (!decoding) return texture.TakeUpload(copy.revision);
     copy.halved = decoding.mapped().halved;
-    return decoding.mapped().upload.get();
+    Texture::Upload upload = decoding.mapped().upload.get();
+    if (decoding.mapped().trim && upload.levels.size() > 1) upload.levels.erase(upload.levels.begin());
+    return upload;
 }
 
 void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& copy) {
     const std::vector<Bitmap>& levels = upload.levels;
     if (!upload.firstRow) {
-        AllocateTexture({levels[0].width, levels[0].height}, filter, static_cast<int>(levels.size()));
+        AllocateTexture(copy.name, {levels[0].width, levels[0].height}, filter, static_cast<int>(levels.size()));
         copy.hasLevels = levels.size() > 1;
         copy.bytes = 0;
         for (const Bitmap& level : levels) copy.bytes += sizeof(Color32) * level.pixels.size();

@@ -11,13 +11,16 @@
 
 namespace zv {
 
-// Gives the bound texture its size, its filter for enlarging and clamped edges.
-void AllocateTexture(glm::ivec2 size, Filter filter, int levels = 1);
+// Replaces `texture` with a new one, left bound, of fixed size and levels, with its filter for enlarging and clamped
+// edges. Storage that is fixed once costs a software driver less than storage given level by level.
+void AllocateTexture(GlTexture& texture, glm::ivec2 size, Filter filter, int levels = 1);
 
 class TextureStore {
 public:
     TextureStore();
     ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
 
     // Prepares what is shown and loads the rest ahead. After a scene change, whatever is not listed goes.
     void BeginFrame(std::span<const TextureUse> uses, bool newScene);
@@ -42,6 +45,7 @@ private:
         TexturePtr texture;
         std::future<Texture::Upload> upload;
         bool halved = false;
+        bool trim = false;  // Decoded in full, before it was known to be seen small: the full level goes on arrival.
     };
 
     void Update(Texture& texture, Copy& copy);
@@ -49,6 +53,9 @@ private:
     void LoadAhead(std::span<const TextureUse> uses);
     void Release(bool newScene);
     Texture::Upload TakeUpload(Texture& texture, Copy& copy);
+    void Prefetch(const TexturePtr& texture);
+    void TakePrefetched(std::span<const TextureUse> uses);
+    friend void PrefetchTexture(const TexturePtr& texture);
     static void Store(const Texture::Upload& upload, Filter filter, Copy& copy);
 
     class Decoders;
