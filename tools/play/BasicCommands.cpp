@@ -1,4 +1,6 @@
 // The commands that know nothing of cars: input, time, checks and the world outside.
+#include <cstdio>
+
 #include "Commands.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Scenes.h"
@@ -70,6 +72,19 @@ Condition::Read OfNode(bool (*test)(const Node&)) {
 
 const Condition shown("shown", OfNode(UiProbe::IsShown));
 const Condition touchable("touchable", OfNode([](const Node& node) { return UiProbe::WhyNotTouchable(node).empty(); }));
+
+// screen 2560x1080: the window resized, from the next frame on.
+const Command screen("screen", [](Session& session, Words& words) {
+    constexpr int kSmallest = 320, kLargest = 8192;
+    const std::string size = words.Text();
+    int width = 0, height = 0;
+    char rest = 0;
+    if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < kSmallest ||
+        std::max(width, height) > kLargest) {
+        throw std::runtime_error(fmt::format("expected WxH, each {} to {}, not '{}'", kSmallest, kLargest, size));
+    }
+    session.Resize({width, height});
+});
 
 const Command shot("shot", [](Session& session, Words& words) { session.Shot(words.Text()); });
 const Command tree("tree", [](Session& session, Words&) { fmt::print("{}", session.Tree()); });

@@ -84,6 +84,13 @@ Renderer& Session::Draw() {
     return *renderer;
 }
 
+void Session::Resize(glm::ivec2 pixels) {
+    renderer.reset();
+    window.reset();  // The next picture opens one of the new size.
+    Runtime::Current().SetScreenSize(pixels);
+    Frame();
+}
+
 void Session::Shot(const std::string& file) {
     Frame();
     WriteFileAtomically(file, EncodePng(Draw().ReadPixels()));

@@ -32,7 +32,8 @@ public:
     void Swipe(Vec2 from, Vec2 to, int frames);  // Screen pixels from the bottom-left.
     void Send(InputEvent event);
 
-    Renderer& Draw();  // Into a hidden window.
+    Renderer& Draw();                // Into a hidden window.
+    void Resize(glm::ivec2 pixels);  // As a player would resize the window.
     void Shot(const std::string& file);
     std::string Tree() const;  // The visible controls and texts, one a line.
 
