@@ -10,6 +10,41 @@ namespace {
 
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 
+// An X server refuses a larger icon in one request, and the window is then left with none.
+constexpr int kLargestIcon = 128;
+
+// Top row first, as SDL expects; halved by averaging until it fits.
+std::vector<Color32> IconPixels(const Bitmap& icon, int& width, int& height) {
+    std::vector<Color32> pixels;
+    for (int y = icon.height - 1; y >= 0; --y) {
+        for (int x = 0; x < icon.width; ++x) pixels.push_back(icon.At(x, y));
+    }
+    width = icon.width;
+    height = icon.height;
+    while (std::max(width, height) > kLargestIcon) {
+        const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+        std::vector<Color32> half(static_cast<size_t>(halfWidth) * halfHeight);
+        for (int y = 0; y < halfHeight; ++y) {
+            for (int x = 0; x < halfWidth; ++x) {
+                int sum[4] = {};
+                for (const int dy : {0, 1}) {
+                    for (const int dx : {0, 1}) {
+                        const Color32 texel =
+                            pixels[std::min(2 * y + dy, height - 1) * width + std::min(2 * x + dx, width - 1)];
+                        sum[0] += texel.r, sum[1] += texel.g, sum[2] += texel.b, sum[3] += texel.a;
+                    }
+                }
+                const auto mean = [&](int channel) { return static_cast<std::uint8_t>((sum[channel] + 2) / 4); };
+                half[y * halfWidth + x] = {mean(0), mean(1), mean(2), mean(3)};
+            }
+        }
+        pixels = std::move(half);
+        width = halfWidth;
+        height = halfHeight;
+    }
+    return pixels;
+}
+
 [[noreturn]] void FailWithoutDisplay(std::string_view reason) {
     throw std::runtime_error(
         fmt::format("There is no display to open a window on ({}). Start the game from a desktop session, or set "
@@ -92,13 +127,11 @@ void Window::SetFullscreen(bool fullscreen) {
 }
 
 void Window::SetIcon(const Bitmap& icon) {
-    std::vector<Color32> topDown;
-    for (int y = icon.height - 1; y >= 0; --y) {
-        for (int x = 0; x < icon.width; ++x) topDown.push_back(icon.At(x, y));
-    }
+    int width = 0, height = 0;
+    std::vector<Color32> pixels = IconPixels(icon, width, height);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.width, icon.height, 32,
-                                           icon.width * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * static_cast<int>(sizeof(Color32)),
+                                           SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (surface) SDL_SetWindowIcon(window.get(), surface.get());
 }
