@@ -12,6 +12,13 @@ TEST(Math, RoundsHalfToEvenAndSaturates) {
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
 }
 
+TEST(Math, LerpStaysBetweenItsEnds) {
+    EXPECT_EQ(Lerp(2.f, 4.f, 0.5f), 3);
+    EXPECT_EQ(Lerp(2.f, 4.f, 7.f), 4);
+    EXPECT_EQ(Lerp(Vec2(2), Vec2(4), -1.f), Vec2(2));
+    EXPECT_EQ(InverseLerp(2, 4, 9), 1);
+}
+
 TEST(Math, InverseUndoesAMirroredRotation) {
     const Affine transform = Affine::From({3, -2}, 30, {-2, 0.5f});
     const Vec2 back = transform.Inverse().Point(transform.Point({7, 11}));

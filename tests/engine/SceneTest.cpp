@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Registry.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
@@ -36,6 +37,21 @@ struct Phases : Component {
     void FixedUpdate() override { calls.push_back("fixed"); }
     void Update() override { calls.push_back("update"); }
     void LateUpdate() override { calls.push_back("late"); }
+};
+
+// Notes what each phase of a frame sees: input, contacts, its own animated position and a node that it destroys.
+struct Watcher : Component {
+    void FixedUpdate() override { calls.push_back(Input::KeyHeld("a") ? "fixed with the key" : "fixed"); }
+    void OnTriggerEnter(Collider&) override { calls.push_back("trigger"); }
+    void Update() override {
+        calls.push_back(fmt::format("update at {:.0f}", GetNode().LocalPosition().x));
+        if (victim) victim->Destroy();
+    }
+    void LateUpdate() override {
+        calls.push_back(fmt::format("late at {:.0f}{}", GetNode().LocalPosition().x, victim ? ", victim still here" : ""));
+    }
+
+    Ref<Node> victim;
 };
 
 // A list that throws its rows away when it is hidden.
@@ -103,6 +119,21 @@ TEST_F(SceneTest, FrameOrderAndPause) {
     EXPECT_EQ(std::ranges::count(Calls(), "fixed"), 5);
 }
 
+TEST_F(SceneTest, AFrameTakesInputThenContactsThenUpdatesThenAnimationThenDestruction) {
+    Build(R"(<node name="Post"><Collider/></node>)");
+    Watcher& watcher = Build(R"(
+        <node><Collider/><Animator><state name="Slide"><track field="x" keys="0: 0; 1: 100"/></state></Animator></node>)")
+                           .Add<Watcher>();
+    watcher.victim = &Build("<node name='Victim'/>");
+    Calls();
+    Input::Push({.kind = InputEvent::Kind::KeyDown, .text = "a"});
+    Time::SetFixedStep(0.01f);
+    runtime->Frame(0.021f);
+    EXPECT_THAT(Calls(), ElementsAre("fixed with the key", "trigger", "fixed with the key", "update at 0",
+                                     "late at 2, victim still here"));
+    EXPECT_FALSE(watcher.victim);
+}
+
 TEST_F(SceneTest, ParentSwitchesChildrenAndReferencesEmpty) {
     Node& parent = Build(R"(<node active="false"><node name="Child"><Witness/></node></node>)");
     const Ref<Witness> witness = parent.GetInChildren<Witness>();
@@ -131,6 +162,20 @@ TEST_F(SceneTest, ADestroyedNodeTakesNoChildren) {
     EXPECT_THROW(LoadPrefab("test/box")->Instantiate(&gone), std::logic_error);
     EXPECT_THROW(other.SetParent(&gone), std::logic_error);
     EXPECT_THAT(Scenes::Root().Children(), ElementsAre(&other));
+}
+
+TEST_F(SceneTest, SiblingOrderIsTheOrderOfAWalkAndCanBeChanged) {
+    Node& top = Build(R"(
+        <node name="A"><node name="B"><node name="C"><Witness/></node></node><node name="D" active="false"><Witness/></node></node>)");
+    top.Require("D").SetSiblingIndex(0);
+    top.Require("B").SetSiblingIndex(9);
+    std::vector<std::string> names;
+    top.Walk([&](Node& node) { names.push_back(node.name); });
+    EXPECT_THAT(names, ElementsAre("A", "D", "B", "C"));
+    EXPECT_EQ(top.Require("B").SiblingIndex(), 1);
+    std::vector<std::string> found;
+    for (const Ref<Witness>& witness : top.GetAllInChildren<Witness>()) found.push_back(witness->GetNode().name);
+    EXPECT_THAT(found, ElementsAre("D", "C"));
 }
 
 TEST_F(SceneTest, ReparentingCanKeepTheWorldPosition) {

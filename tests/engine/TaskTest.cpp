@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
@@ -70,6 +71,31 @@ TEST_F(TaskTest, WaitsFollowTheirOwnClock) {
     EXPECT_EQ(marks, "real ");
     Run(1);
     EXPECT_EQ(marks, "real game joined");
+}
+
+TEST_F(TaskTest, AConditionIsWaitedForAndDelayedCallsKeepGameTime) {
+    bool open = false;
+    host.StartTask(After(Until([&] { return open; }), "opened "));
+    host.Invoke("late", 0.5f, [this] { marks += "called"; });
+    Time::SetScale(0);
+    Run(1);
+    EXPECT_EQ(marks, "") << "a paused game calls nothing";
+    open = true;
+    Frames();
+    EXPECT_EQ(marks, "opened ");
+    Time::SetScale(1);
+    Run(0.6f);
+    EXPECT_EQ(marks, "opened called");
+}
+
+TEST_F(TaskTest, APersistentNodeKeepsItsChildrenAndTasksAcrossScenes) {
+    Node::Create("Child", &host.GetNode());
+    host.GetNode().MakePersistent();
+    host.StartTask(Count());
+    Scenes::LoadNow("Empty");
+    Frames(2);
+    EXPECT_TRUE(host.GetNode().Find("Child"));
+    EXPECT_EQ(steps, 3);
 }
 
 TEST_F(TaskTest, BackgroundResultsAndErrorsArriveInALaterFrame) {
