@@ -70,7 +70,9 @@ Texture::Texture(std::shared_ptr<const DrawList> drawing)
     : size(drawing->Size()), filter(Filter::Exact), drawing(std::move(drawing)), blank(false) {}
 
 TexturePtr Texture::Create(int width, int height, Filter filter) {
-    return Create(Bitmap(width, height), filter);
+    TexturePtr texture = Create(Bitmap(width, height), filter);
+    texture->usedRows = 0;
+    return texture;
 }
 
 TexturePtr Texture::Create(Bitmap pixels, Filter filter) {
@@ -107,6 +109,7 @@ void Texture::SetBitmap(Bitmap pixels) {
     }
     bitmap = std::move(pixels);
     size = {bitmap.width, bitmap.height};
+    usedRows = size.y;
     MarkChanged(0, size.y);
     changed = {};  // The size may differ, so no earlier copy can be patched.
 }
@@ -115,6 +118,7 @@ void Texture::SetPixels(std::span<const Color32> pixels) {
     RequireWritable();
     if (pixels.size() != bitmap.pixels.size()) throw std::invalid_argument("The pixels do not fit the texture");
     std::ranges::copy(pixels, bitmap.pixels.begin());
+    usedRows = size.y;
     MarkChanged(0, size.y);
 }
 
@@ -127,6 +131,7 @@ void Texture::SetRegion(int x, int y, const Bitmap& region) {
         std::copy_n(region.pixels.begin() + row * region.width, region.width,
                     bitmap.pixels.begin() + (y + row) * size.x + x);
     }
+    usedRows = std::max(usedRows, y + region.height);
     MarkChanged(y, y + region.height);
 }
 
@@ -151,6 +156,10 @@ Texture::Upload Texture::TakeUpload(std::uint64_t heldRevision) {
     const auto band = std::exchange(changed, {.sinceRevision = revision});
     if (filter == Filter::Exact && heldRevision != 0 && heldRevision == band.sinceRevision) {
         return {.firstRow = band.firstRow, .levels = MakeLevels(Rows(bitmap, band.firstRow, band.endRow), filter)};
+    }
+    if (filter == Filter::Exact && file.empty() && usedRows < size.y) {
+        // A fresh atlas is mostly empty: copying and converting only what it holds saves its launch.
+        return {.levels = MakeLevels(Rows(bitmap, 0, usedRows), filter), .height = size.y};
     }
     return {.levels = MakeLevels(GetBitmap(), filter)};
 }

@@ -52,6 +52,7 @@ public:
     struct Upload {
         std::optional<int> firstRow;  // Set when only a band of rows, starting here, is to be replaced.
         std::vector<Bitmap> levels;   // Premultiplied, each half the size of the one before.
+        int height = 0;               // Without `firstRow`: of the new copy, whose rows above `levels` are transparent.
     };
     std::uint64_t Id() const { return id; }
     std::uint64_t Revision() const { return revision; }  // Above 0; grows with each write.
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<const DrawList> drawing;
 
     std::uint64_t revision = 1;
+    int usedRows = 0;  // Those from here up have been transparent since the texture was created.
     struct {
         std::uint64_t sinceRevision = 0;
         int firstRow = 0, endRow = 0;

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -227,15 +228,23 @@ Texture::Upload TextureStore::TakeUpload(Texture& texture, Copy& copy) {
 
 void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& copy) {
     const std::vector<Bitmap>& levels = upload.levels;
+    const glm::ivec2 size(levels[0].width, std::max(levels[0].height, upload.height));
     if (!upload.firstRow) {
-        AllocateTexture(copy.name, {levels[0].width, levels[0].height}, filter, static_cast<int>(levels.size()));
+        AllocateTexture(copy.name, size, filter, static_cast<int>(levels.size()));
         copy.hasLevels = levels.size() > 1;
-        copy.bytes = 0;
+        copy.bytes = sizeof(Color32) * size.x * (size.y - levels[0].height);
         for (const Bitmap& level : levels) copy.bytes += sizeof(Color32) * level.pixels.size();
     }
     for (GLint index = 0; const Bitmap& level : levels) {
         glTexSubImage2D(GL_TEXTURE_2D, index++, 0, upload.firstRow.value_or(0), level.width, level.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+    if (const int clear = size.y - levels[0].height; clear > 0) {
+        // Fresh storage holds anything, so the transparent rows are sent too; calloc's pages cost nothing to read.
+        const std::unique_ptr<void, decltype(&std::free)> zeros(
+            std::calloc(std::size_t(size.x) * clear, sizeof(Color32)), std::free);
+        if (!zeros) throw std::bad_alloc();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, levels[0].height, size.x, clear, GL_RGBA, GL_UNSIGNED_BYTE, zeros.get());
     }
 }
 
