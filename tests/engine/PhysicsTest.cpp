@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
@@ -37,6 +39,20 @@ TEST_F(PhysicsTest, RaysHitNearestFirstIncludingTheBoxTheyStartIn) {
     EXPECT_FLOAT_EQ(hits[1].distance, 9);
     far.SetActive(false);
     EXPECT_FALSE(Physics::Raycast({1, 0}, {1, 0}, 50));
+}
+
+TEST_F(PhysicsTest, OverlapsFindTheActiveBoxesThatTheyTouch) {
+    Build(R"(<node name="Near" x="2" scale="-2 1"><Collider/></node>)");
+    Build(R"(<node name="Far" x="10"><Collider/></node>)");
+    Build(R"(<node name="Off" active="false"><Collider/></node>)");
+    const auto names = [](const std::vector<Ref<Collider>>& found) {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : found) names.push_back(collider->GetNode().name);
+        return names;
+    };
+    EXPECT_THAT(names(Physics::OverlapCircle({0, 0}, 1.2f)), testing::ElementsAre("Near"));
+    EXPECT_THAT(names(Physics::OverlapPoint({2.9f, 0.4f})), testing::ElementsAre("Near"));
+    EXPECT_THAT(names(Physics::OverlapCircle({0, 0}, 0.9f)), testing::IsEmpty());
 }
 
 TEST_F(PhysicsTest, SmoothMotionGlidesEvenlyBetweenFixedSteps) {
