@@ -126,21 +126,30 @@ TEST_F(TutorialTest, PlayingAStepEndsTheTypingOfTheLast) {
     EXPECT_FALSE(UiProbe::IsShown(portraits->Child(TutorialStep::kCoach)));
 }
 
-// A scene may anchor its speakers to any side: the box keeps its place at their feet.
+// A scene may anchor its speakers to any side, and move them while they speak: the box keeps its place at their feet.
 TEST_F(TutorialTest, TheBoxStandsWithTheSpeakersWhereverTheyAreAnchored) {
     RectTransform& speakers = *portraits->Get<RectTransform>();
     const RectTransform& box = *Coach().GetNode().Require("TextBox").Get<RectTransform>();
-    for (const Vec2& side : {Vec2(0.5f, 1), Vec2(0.5f, 0), Vec2(1, 0.5f)}) {
-        SCOPED_TRACE(fmt::format("anchored at {} {}", side.x, side.y));
+    const auto moveSpeakers = [&](Vec2 side) {
         speakers.SetAnchors(side, side);
         speakers.SetPivot(side);
         portraits->SetLocalPosition({-30, 40, 0});
-        Play({{.message = "Over here"}});
-        Run(0.5f);
+    };
+    const auto expectBoxAtTheirFeet = [&] {
         const Rect them = speakers.ScreenRect(), line = box.ScreenRect();
         EXPECT_NEAR(line.Center().x, them.Center().x, 1);
         EXPECT_NEAR(line.Min().y, them.Min().y, 3);
         EXPECT_GT(them.Max().y, line.Max().y + 20);  // The portraits stand taller than the box.
+    };
+    for (const Vec2& side : {Vec2(0.5f, 1), Vec2(0.5f, 0), Vec2(1, 0.5f)}) {
+        SCOPED_TRACE(fmt::format("anchored at {} {}", side.x, side.y));
+        moveSpeakers(side);
+        Play({{.message = "Over here"}});
+        Run(0.5f);
+        expectBoxAtTheirFeet();
+        moveSpeakers({0, 0.5f});
+        Run(0.1f);
+        expectBoxAtTheirFeet();
         Coach().ClosePannel();
     }
 }

@@ -37,6 +37,7 @@ void Tutorial::Awake() {
 // waits behind the pop-up that would hide it.
 void Tutorial::Update() {
     tme += Time::RealDelta();
+    StandBesideSpeakers();
     if (Time::Scale() > 0 && !dealershipPopUp->ActiveSelf()) FrameUpdate(tme);
 }
 
@@ -93,18 +94,25 @@ void Tutorial::ClosePannel() {
 }
 
 void Tutorial::ShowPortrait(int index) {
-    const Node* portraits = Scenes::FindWithTag("TutObject");
+    Node* portraits = Scenes::FindWithTag("TutObject");
+    speakers = nullptr;
     if (!portraits) return;
     for (int i = 0; i < portraits->ChildCount(); ++i) portraits->Child(i).SetActive(i == index);
     if (index == TutorialStep::kNobody) return;
-    // Each scene puts its speakers clear of its own displays, and the box goes with them, anchors and all.
+    speakers = portraits;
+    StandBesideSpeakers();
+}
+
+// Each scene puts its speakers clear of its own displays, and the box goes with them, anchors and all.
+void Tutorial::StandBesideSpeakers() {
+    if (!speakers) return;
     Node& box = *TextBox->Parent();
-    const RectTransform* speakers = portraits->Peek<RectTransform>();
-    if (RectTransform* place = box.Peek<RectTransform>(); speakers && place) {
-        place->SetAnchors(speakers->AnchorMin(), speakers->AnchorMax());
-        place->SetPivot(speakers->Pivot());
+    const RectTransform* place = speakers->Peek<RectTransform>();
+    if (RectTransform* own = box.Peek<RectTransform>(); place && own) {
+        own->SetAnchors(place->AnchorMin(), place->AnchorMax());
+        own->SetPivot(place->Pivot());
     }
-    box.SetLocalPosition(portraits->LocalPosition());
+    box.SetLocalPosition(speakers->LocalPosition());
 }
 
 }  // namespace zv

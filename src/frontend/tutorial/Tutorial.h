@@ -67,6 +67,7 @@ private:
     void Awake() override;
     void Update() override;
     void ShowPortrait(int index);
+    void StandBesideSpeakers();
 
     // What ends the lessons of the race scene.
     void EndDragLesson();
@@ -76,6 +77,7 @@ private:
     Ref<Animator> animator;
     Ref<Label> instruction;
     Ref<Node> TextBox, Holder, nextbutton;
+    Ref<Node> speakers;  // Those of the line on show, whom the box follows should the scene move them.
     Ref<Node> newbiePopUp, whileBurnoutPopUp, afterBurnoutPopUp, dealershipPopUp;
 };
 
