@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -222,6 +224,18 @@ TEST_F(Rendering, ASheetIsKeptInNoMoreDetailThanIsSeenAndGoesWithItsScene) {
     Scenes::LoadNow("Empty");
     renderer.Draw();
     EXPECT_LT(renderer.TextureBytes(), whileSmall);
+}
+
+TEST_F(Rendering, ASheetFirstSeenLargeGetsItsReducedCopiesOnceSeenSmall) {
+    SpriteRenderer& coin = *Build("<sprite sprite='icons/coin' size='180'/>").Get<SpriteRenderer>();
+    EXPECT_GT(At(0, 0).r, 150);
+    const size_t whileLarge = renderer.TextureBytes();
+    coin.size = Vec2(8);
+    for (int frame = 0; frame < 200 && renderer.TextureBytes() >= whileLarge; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        renderer.Draw();
+    }
+    EXPECT_LT(renderer.TextureBytes(), whileLarge / 2) << whileLarge;
 }
 
 TEST_F(Rendering, TextureMemoryStaysBoundedAndIsGivenBack) {

@@ -164,8 +164,8 @@ Texture::Upload Texture::TakeUpload(std::uint64_t heldRevision) {
     return {.levels = MakeLevels(GetBitmap(), filter)};
 }
 
-Texture::Upload Texture::Decode(const std::filesystem::path& png) {
-    return {.levels = MakeLevels(ReadPng(png), Filter::Linear)};
+Texture::Upload Texture::Decode(const std::filesystem::path& png, bool levels) {
+    return {.levels = MakeLevels(ReadPng(png), levels ? Filter::Linear : Filter::Exact)};
 }
 
 }  // namespace zv

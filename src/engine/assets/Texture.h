@@ -58,8 +58,9 @@ public:
     std::uint64_t Revision() const { return revision; }  // Above 0; grows with each write.
     const DrawList* Drawing() const { return drawing.get(); }
     const std::filesystem::path& File() const { return file; }
-    Upload TakeUpload(std::uint64_t heldRevision);           // 0 when the renderer holds nothing yet.
-    static Upload Decode(const std::filesystem::path& png);  // The same for a file; safe on any thread.
+    Upload TakeUpload(std::uint64_t heldRevision);  // 0 when the renderer holds nothing yet.
+    // The same for a file; safe on any thread. Without `levels`, only the full size, for a picture never seen small.
+    static Upload Decode(const std::filesystem::path& png, bool levels = true);
 
 private:
     static std::uint64_t NextId();

@@ -25,8 +25,8 @@ constexpr float kLeastUnreduced = 0.45f;  // From here on, plain filtering skips
 
 constexpr int kDecodingThreads = 3;  // Only so many at once, as each holds a whole page in memory.
 
-Texture::Upload Decode(const std::filesystem::path& file, bool halved) {
-    Texture::Upload upload = Texture::Decode(file);
+Texture::Upload Decode(const std::filesystem::path& file, bool halved, bool levels) {
+    Texture::Upload upload = Texture::Decode(file, levels);
     if (halved && upload.levels.size() > 1) upload.levels.erase(upload.levels.begin());
     return upload;
 }
@@ -52,8 +52,9 @@ public:
         for (std::jthread& thread : threads) thread.request_stop();
     }
 
-    std::future<Texture::Upload> Run(std::filesystem::path file, bool halved) {
-        std::packaged_task<Texture::Upload()> job([file = std::move(file), halved] { return Decode(file, halved); });
+    std::future<Texture::Upload> Run(std::filesystem::path file, bool halved, bool levels = true) {
+        std::packaged_task<Texture::Upload()> job(
+            [file = std::move(file), halved, levels] { return Decode(file, halved, levels); });
         std::future<Texture::Upload> upload = job.get_future();
         {
             const std::lock_guard lock(mutex);
@@ -168,7 +169,10 @@ void TextureStore::Request(const TextureUse& use) {
     dropIfTooCoarse(copies);
     dropIfTooCoarse(decodings);
     if (decodings.contains(texture.Id())) return;
-    if (Holds(texture) && (halved || !copies.at(texture.Id()).halved)) return;
+    // A copy made before its size on screen was known has no reduced levels; it is replaced once they would be read.
+    const bool lacksLevels = Holds(texture) && !copies.at(texture.Id()).hasLevels && use.scale < kLeastUnreduced &&
+                             texture.Width() * texture.Height() > 1;
+    if (Holds(texture) && (halved || !copies.at(texture.Id()).halved) && !lacksLevels) return;
     decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved), halved};
 }
 
@@ -205,15 +209,15 @@ void TextureStore::Release(bool newScene) {
 
 void TextureStore::Prefetch(const TexturePtr& texture) {
     if (decodings.contains(texture->Id())) return;
-    decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false), false};
+    decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false, false), false};
 }
 
-// Until the first frame it is not known how large a prefetched file is seen; what is not shown is loaded ahead.
+// A prefetched file is decoded at full size alone, which suits a backdrop. One that the first frame shows small is
+// decoded again, halved and with its reduced levels; what is not shown is loaded ahead.
 void TextureStore::TakePrefetched(std::span<const TextureUse> uses) {
     if (prefetchingStore == this) prefetchingStore = nullptr;
     for (const TextureUse& use : uses) {
-        const auto found = decodings.find(use.texture->Id());
-        if (found != decodings.end() && use.scale <= kLargestHalved) found->second.halved = found->second.trim = true;
+        if (use.scale < kLeastUnreduced) decodings.erase(use.texture->Id());
     }
 }
 
@@ -221,9 +225,7 @@ Texture::Upload TextureStore::TakeUpload(Texture& texture, Copy& copy) {
     auto decoding = decodings.extract(texture.Id());
     if (!decoding) return texture.TakeUpload(copy.revision);
     copy.halved = decoding.mapped().halved;
-    Texture::Upload upload = decoding.mapped().upload.get();
-    if (decoding.mapped().trim && upload.levels.size() > 1) upload.levels.erase(upload.levels.begin());
-    return upload;
+    return decoding.mapped().upload.get();
 }
 
 void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& copy) {

@@ -45,7 +45,6 @@ private:
         TexturePtr texture;
         std::future<Texture::Upload> upload;
         bool halved = false;
-        bool trim = false;  // Decoded in full, before it was known to be seen small: the full level goes on arrival.
     };
 
     void Update(Texture& texture, Copy& copy);
