@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "online/LeaderboardWriter.h"
+#include "race/online/FakeMultiplayerLobby.h"
 #include "race/online/OnlineLobby.h"
 #include "services/backend/Backend.h"
 #include "support/RaceTest.h"
@@ -160,6 +161,22 @@ TEST_F(RankedRace, AnOpponentWhoDropsOutLosesButSetsNoTime) {
     Run(1);
     EXPECT_TRUE(Race().raceWin && Shows("Opponent Poor Network Connection!!!"));
     EXPECT_FALSE(BestTime());
+}
+
+// The race kind that no menu offers: its matchmaking window always ends in a burnout, though an opponent may leave.
+TEST_F(RankedRace, TheMatchmakingWindowHandsOverToTheBurnout) {
+    Data().isMultiplayer = false;
+    Data().raceType = RaceType::Multiplayer;
+    for (int seed = 0; seed < 5; ++seed) {
+        Random::Seed(seed);
+        Open();
+        const Node& window = Race().fakeMultiPlayerLoby->GetNode();
+        ASSERT_TRUE(window.ActiveSelf());
+        ASSERT_TRUE(RunUntil([] { return Race().stage == RaceStages::BurnOut; }, 14)) << seed;
+        EXPECT_TRUE(Race().clock);
+        EXPECT_FALSE(RunUntil([&] { return !window.ActiveSelf(); }, 1.9f)) << seed;
+        EXPECT_TRUE(RunUntil([&] { return !window.ActiveSelf(); }, 0.2f)) << seed;
+    }
 }
 
 }  // namespace
