@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiProbe.h"
 #include "frontend/menu/MenuRules.h"
@@ -232,6 +233,28 @@ TEST_F(MainMenuTest, PaysEachRankOnce) {
     comeBackWith(30);
     EXPECT_TRUE(Shown("RankUp"));
     EXPECT_EQ(Diamonds() - before, 100);
+}
+
+// The reward pop-up opens over the notice that pays it, and must hide that notice whole: no edge or button of it below.
+TEST_F(MainMenuTest, TheRewardsHideTheNoticesThatPayThem) {
+    const auto box = [](const std::string& path) { return UiProbe::Find(path)->Get<RectTransform>()->ScreenRect(); };
+    for (const Vec2& screen : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("on {}x{}", screen.x, screen.y));
+        runtime->SetScreenSize(screen);
+        Data().progress.xp = 3;
+        Data().levelUpped = true;
+        Data().tempScore = Data().progress.onlineScore + 25;
+        OpenAfterRace();
+        Run(1);  // The pop-up of the rank's reward has opened.
+        const Rect rewards = box("RewardPopUp/Reward/Box");
+        for (const std::string notice : {"LevelUp", "RankUp"}) {
+            SCOPED_TRACE(notice);
+            ASSERT_TRUE(Shown(notice));
+            const Rect under = box(notice + "/Box");
+            EXPECT_TRUE(rewards.Contains(under.Min()) && rewards.Contains(under.Max()));
+        }
+        Tap("Collect");
+    }
 }
 
 TEST_F(MainMenuTest, AnnouncesAnUpdateOnceAndOnlyAfterTheFirstRace) {
