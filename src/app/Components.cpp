@@ -1,8 +1,11 @@
 #include "app/Components.h"
 
-namespace zv {
+#include <mutex>
 
-void RegisterGameComponents() {
+namespace zv {
+namespace {
+
+void RegisterAll() {
     RegisterCoreComponents();
     RegisterCarComponents();
     RegisterRaceComponents();
@@ -10,6 +13,14 @@ void RegisterGameComponents() {
     RegisterFrontEndComponents();
     RegisterMissionComponents();
     RegisterOnlineComponents();
+}
+
+}  // namespace
+
+// Once for the process: a scene read ahead on another thread looks names up meanwhile.
+void RegisterGameComponents() {
+    static std::once_flag once;
+    std::call_once(once, RegisterAll);
 }
 
 }  // namespace zv

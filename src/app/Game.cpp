@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "core/content/GameContent.h"
+#include "engine/Components.h"
 #include "engine/scene/Scenes.h"
 #include "services/backend/local/LocalBackend.h"
 
@@ -26,6 +27,9 @@ Game::Game(const GameOptions& options) : runtime(WithVersion(options.runtime)) {
 
 void Game::Prepare() {
     PreloadGameContent();
+    RegisterEngineComponents();  // Reading a scene needs the names of its kinds of node.
+    RegisterGameComponents();
+    Scenes::ReadAhead(Scenes::NameAt(0));
 }
 
 void Game::OpenFirstScene() {

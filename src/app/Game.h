@@ -16,7 +16,7 @@ class Game {
 public:
     explicit Game(const GameOptions& options);
 
-    // Starts reading, on worker threads, what the first scene needs, so that it overlaps opening the window.
+    // Starts reading, on worker threads, the first scene and what it needs, so that it overlaps opening the window.
     static void Prepare();
 
     void OpenFirstScene();

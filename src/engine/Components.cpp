@@ -1,5 +1,7 @@
 #include "engine/Components.h"
 
+#include <mutex>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
@@ -18,7 +20,9 @@
 
 namespace zv {
 
-void RegisterEngineComponents() {
+namespace {
+
+void RegisterAll() {
     Ui::RegisterComponents();
 
     Registry::Add<Animator>("Animator");
@@ -45,6 +49,14 @@ void RegisterEngineComponents() {
     Registry::Add<AudioSource>("AudioSource");
     Registry::Add<AudioListener>("AudioListener");
     Registry::Add<EngineSound>("EngineSound");
+}
+
+}  // namespace
+
+// Once for the process: a scene read ahead on another thread looks names up meanwhile.
+void RegisterEngineComponents() {
+    static std::once_flag once;
+    std::call_once(once, RegisterAll);
 }
 
 }  // namespace zv

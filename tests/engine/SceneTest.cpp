@@ -95,6 +95,22 @@ TEST_F(SceneTest, LoadWakesThenAnnouncesThenStartsPersistentFirst) {
     EXPECT_TRUE(Scenes::Find("Service"));
 }
 
+TEST_F(SceneTest, AFileReadAheadIsTakenByItsOwnSceneOnlyWithItsError) {
+    Scenes::ReadAhead("Lifecycle");
+    Scenes::LoadNow("Lifecycle");
+    EXPECT_EQ(Scenes::ActiveName(), "Lifecycle");
+    EXPECT_TRUE(Scenes::Find("Early"));
+
+    Scenes::ReadAhead("Nope");
+    Scenes::LoadNow("Empty");  // Drops the other scene's reading, and its error.
+    EXPECT_FALSE(Scenes::Find("Early"));
+    EXPECT_THROW(Scenes::LoadNow("Nope"), AssetError);
+
+    Scenes::ReadAhead("Nope");
+    EXPECT_THAT([] { Scenes::LoadNow("Nope"); }, testing::ThrowsMessage<AssetError>(HasSubstr("Nope.xml")));
+    EXPECT_EQ(Scenes::ActiveName(), "Empty");
+}
+
 TEST_F(SceneTest, HeldLoadWaitsForPermission) {
     const auto loading = Scenes::Load("Empty");
     loading->allowActivation = false;

@@ -1,5 +1,8 @@
 #include "engine/scene/Scenes.h"
 
+#include <future>
+#include <mutex>
+
 #include "engine/base/Json.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/Templates.h"
@@ -40,6 +43,28 @@ SceneSource ReadScene(const std::string& name) {
     return std::make_shared<const Element>(ExpandTemplates(file));
 }
 
+struct ReadingAhead {
+    std::mutex mutex;
+    std::string name;
+    std::future<SceneSource> source;
+};
+
+ReadingAhead& Ahead() {
+    static ReadingAhead ahead;
+    return ahead;
+}
+
+SceneSource ReadOrTakeAhead(const std::string& name) {
+    std::future<SceneSource> taken;
+    {
+        ReadingAhead& ahead = Ahead();
+        const std::scoped_lock lock(ahead.mutex);
+        if (std::exchange(ahead.name, {}) == name) taken = std::move(ahead.source);
+        ahead.source = {};
+    }
+    return taken.valid() ? taken.get() : ReadScene(name);
+}
+
 void Activate(const std::string& name, const Element& source) {
     World& world = Runtime::Get<World>();
     world.DestroyScene(false);
@@ -77,8 +102,15 @@ std::shared_ptr<Loading> Load(const std::string& name) {
 
 void LoadNow(const std::string& name) {
     Runtime::Get<Director>().pending.reset();
-    Activate(name, *ReadScene(name));
+    Activate(name, *ReadOrTakeAhead(name));
     Log::ThrowIfFatal();
+}
+
+void ReadAhead(const std::string& name) {
+    ReadingAhead& ahead = Ahead();
+    const std::scoped_lock lock(ahead.mutex);
+    ahead.name = name;
+    ahead.source = std::async(std::launch::async, ReadScene, name);
 }
 
 void CompletePendingLoad() {

@@ -22,6 +22,9 @@ struct Loading {
 // "Menu" is assets/scenes/Menu.xml. The change happens at the start of a later frame; a newer request replaces it.
 std::shared_ptr<Loading> Load(const std::string& name);
 void LoadNow(const std::string& name);  // Only between frames: at launch and in tests.
+// Starts reading a scene's file on a thread of its own, with no runtime needed, so that reading overlaps opening the
+// window. The next `LoadNow` of that scene takes it, errors included; one of another scene drops it.
+void ReadAhead(const std::string& name);
 void CompletePendingLoad();            // For the frame loop.
 
 const std::string& ActiveName();
