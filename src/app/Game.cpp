@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "core/content/GameContent.h"
 #include "engine/Components.h"
+#include "engine/render/Prefetch.h"
 #include "engine/scene/Scenes.h"
 #include "services/backend/local/LocalBackend.h"
 
@@ -29,7 +30,7 @@ void Game::Prepare() {
     PreloadGameContent();
     RegisterEngineComponents();  // Reading a scene needs the names of its kinds of node.
     RegisterGameComponents();
-    Scenes::ReadAhead(Scenes::NameAt(0));
+    Scenes::ReadAhead(Scenes::NameAt(0), DecodeScenePicturesAhead);
 }
 
 void Game::OpenFirstScene() {

@@ -7,8 +7,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Xml.h"
 #include "support/EngineTest.h"
 
 namespace zv {
@@ -236,6 +238,25 @@ TEST_F(Rendering, ASheetFirstSeenLargeGetsItsReducedCopiesOnceSeenSmall) {
         renderer.Draw();
     }
     EXPECT_LT(renderer.TextureBytes(), whileLarge / 2) << whileLarge;
+}
+
+// Decoding starts before the window opens, as at launch.
+struct Launching : EngineTest {};
+
+TEST_F(Launching, PicturesDecodedAheadOfTheRendererReachTheFirstFrame) {
+    const char* scene =
+        "<scene><sprite sprite='icons/coin' size='180'/><node active='false'><sprite sprite='icons/coin'/></node>"
+        "</scene>";
+    DecodeScenePicturesAhead(ParseXml(scene, "test.xml"));
+    runtime->SetScreenSize(Vec2(200));
+    Window window{{.width = 200, .height = 200, .hidden = true}};
+    Renderer renderer{window};
+    Build("<camera size='100'/>");
+    Build("<sprite sprite='icons/coin' size='180'/>");
+    renderer.Draw();
+    const Color32 middle = renderer.ReadPixels().At(100, 100);
+    EXPECT_GT(middle.r, 150);
+    EXPECT_GT(middle.a, 0);
 }
 
 TEST_F(Rendering, TextureMemoryStaysBoundedAndIsGivenBack) {

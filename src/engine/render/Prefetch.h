@@ -5,9 +5,16 @@
 
 namespace zv {
 
+struct Element;
+
 // Once a renderer exists and until it has drawn its first frame, this starts decoding a file's texture on a worker
 // thread; that frame takes the result. At any other time, or for a texture that is no file, it does nothing.
 // Pictures call it when they are enabled. Main thread only.
 void PrefetchTexture(const TexturePtr& texture);
+
+// Before a renderer exists, on any thread: starts decoding the pictures of a scene's images and sprites, in the order
+// of its file, on threads of their own, leaving out those below an inactive node or disabled. The next renderer's
+// prefetch of such a texture takes what is decoded; its first frame drops the rest.
+void DecodeScenePicturesAhead(const Element& scene);
 
 }  // namespace zv

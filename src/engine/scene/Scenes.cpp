@@ -106,11 +106,15 @@ void LoadNow(const std::string& name) {
     Log::ThrowIfFatal();
 }
 
-void ReadAhead(const std::string& name) {
+void ReadAhead(const std::string& name, std::function<void(const Element&)> then) {
     ReadingAhead& ahead = Ahead();
     const std::scoped_lock lock(ahead.mutex);
     ahead.name = name;
-    ahead.source = std::async(std::launch::async, ReadScene, name);
+    ahead.source = std::async(std::launch::async, [name, then = std::move(then)] {
+        SceneSource source = ReadScene(name);
+        if (then) then(*source);
+        return source;
+    });
 }
 
 void CompletePendingLoad() {

@@ -1,12 +1,17 @@
 // The one scene on show, changing it, and searching it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Event.h"
 #include "engine/scene/Node.h"
+
+namespace zv {
+struct Element;
+}
 
 namespace zv::Scenes {
 
@@ -23,8 +28,9 @@ struct Loading {
 std::shared_ptr<Loading> Load(const std::string& name);
 void LoadNow(const std::string& name);  // Only between frames: at launch and in tests.
 // Starts reading a scene's file on a thread of its own, with no runtime needed, so that reading overlaps opening the
-// window. The next `LoadNow` of that scene takes it, errors included; one of another scene drops it.
-void ReadAhead(const std::string& name);
+// window; `then` gets what was read, on that thread. The next `LoadNow` of that scene takes it, errors included; one of
+// another scene drops it.
+void ReadAhead(const std::string& name, std::function<void(const Element&)> then = {});
 void CompletePendingLoad();            // For the frame loop.
 
 const std::string& ActiveName();

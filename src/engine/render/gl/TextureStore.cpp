@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -9,7 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/render/Prefetch.h"
+#include "engine/scene/Element.h"
 
 namespace zv {
 namespace {
@@ -34,10 +38,86 @@ Texture::Upload Decode(const std::filesystem::path& file, bool halved, bool leve
 // The store that has yet to draw its first frame, and takes what is prefetched until then. Main thread only.
 TextureStore* prefetchingStore = nullptr;
 
+// Pictures decoded before there was a store, by texture.
+struct EarlyDecodes {
+    std::mutex mutex;
+    std::map<std::uint64_t, std::future<Texture::Upload>> uploads;
+    std::vector<std::jthread> threads;  // Last, so that they are joined before the rest goes.
+};
+
+EarlyDecodes& Early() {
+    static EarlyDecodes early;
+    return early;
+}
+
+std::optional<std::future<Texture::Upload>> TakeEarly(const Texture& texture) {
+    EarlyDecodes& early = Early();
+    const std::scoped_lock lock(early.mutex);
+    auto taken = early.uploads.extract(texture.Id());
+    if (!taken) return std::nullopt;
+    return std::move(taken.mapped());
+}
+
+void DropEarly() {
+    EarlyDecodes& early = Early();
+    const std::scoped_lock lock(early.mutex);
+    early.uploads.clear();
+}
+
+bool IsShownPicture(const Element& element) {
+    static constexpr std::string_view kPictures[] = {"image", "sprite", "Image", "SpriteRenderer"};
+    return std::ranges::find(kPictures, element.tag) != std::end(kPictures) && element.Find("sprite") &&
+           element.Get("enabled") != "false";
+}
+
+void FindPictures(const Element& element, std::vector<TexturePtr>& found) {
+    if (element.Get("active") == "false") return;
+    if (IsShownPicture(element)) {
+        const SpritePtr sprite = FindSprite(element.Get("sprite"));
+        if (sprite && sprite->texture && !sprite->texture->File().empty() &&
+            std::ranges::find(found, sprite->texture) == found.end()) {
+            found.push_back(sprite->texture);
+        }
+    }
+    for (const Element& child : element.children) FindPictures(child, found);
+}
+
 }  // namespace
 
 void PrefetchTexture(const TexturePtr& texture) {
     if (prefetchingStore && texture && !texture->File().empty()) prefetchingStore->Prefetch(texture);
+}
+
+// As many threads as the store's decoders, each taking the next file, so the first in the scene comes first.
+void DecodeScenePicturesAhead(const Element& scene) {
+    std::vector<TexturePtr> pictures;
+    FindPictures(scene, pictures);
+    auto jobs = std::make_shared<std::vector<std::pair<std::filesystem::path, std::promise<Texture::Upload>>>>();
+    {
+        EarlyDecodes& early = Early();
+        const std::scoped_lock lock(early.mutex);
+        for (const TexturePtr& picture : pictures) {
+            if (early.uploads.contains(picture->Id())) continue;
+            std::promise<Texture::Upload> upload;
+            early.uploads[picture->Id()] = upload.get_future();
+            jobs->emplace_back(picture->File(), std::move(upload));
+        }
+    }
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    EarlyDecodes& early = Early();
+    const std::scoped_lock lock(early.mutex);
+    for (int i = 0; i < std::min<int>(kDecodingThreads, int(jobs->size())); ++i) {
+        early.threads.emplace_back([jobs, next] {
+            for (std::size_t job; (job = (*next)++) < jobs->size();) {
+                auto& [file, upload] = (*jobs)[job];
+                try {
+                    upload.set_value(Decode(file, false, false));
+                } catch (...) {
+                    upload.set_exception(std::current_exception());
+                }
+            }
+        });
+    }
 }
 
 // The same few threads for every file. The C library gives each new thread a heap of its own and keeps the pages
@@ -209,6 +289,10 @@ void TextureStore::Release(bool newScene) {
 
 void TextureStore::Prefetch(const TexturePtr& texture) {
     if (decodings.contains(texture->Id())) return;
+    if (std::optional<std::future<Texture::Upload>> early = TakeEarly(*texture)) {
+        decodings[texture->Id()] = {texture, std::move(*early), false};
+        return;
+    }
     decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false, false), false};
 }
 
@@ -216,6 +300,7 @@ void TextureStore::Prefetch(const TexturePtr& texture) {
 // decoded again, halved and with its reduced levels; what is not shown is loaded ahead.
 void TextureStore::TakePrefetched(std::span<const TextureUse> uses) {
     if (prefetchingStore == this) prefetchingStore = nullptr;
+    DropEarly();
     for (const TextureUse& use : uses) {
         if (use.scale < kLeastUnreduced) decodings.erase(use.texture->Id());
     }
