@@ -256,12 +256,13 @@ void TextureStore::Request(const TextureUse& use) {
     decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved), halved};
 }
 
-// One file at a time, so that it takes little from the frames being drawn meanwhile.
+// One file at a time, so that it takes little from the frames being drawn meanwhile. The first frame takes none, as
+// the first picture matters more than what is shown later.
 void TextureStore::LoadAhead(std::span<const TextureUse> uses) {
     const auto ready = std::ranges::find_if(decodings, [](const auto& entry) {
         return entry.second.upload.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    if (ready != decodings.end()) {
+    if (ready != decodings.end() && frame > 1) {
         copies.erase(ready->first);
         Bind(TexturePtr(ready->second.texture));
     }
