@@ -20,11 +20,20 @@ struct SceneWatch : System {
 
 }  // namespace
 
-Renderer::Renderer(Window& window) : window(window), gpu(std::make_unique<Gpu>()) {}
+// The programs are compiled on another thread while the first scene is built.
+Renderer::Renderer(Window& window) : window(window), gpu(std::make_unique<Gpu>()) {
+    window.Lend([gpu = gpu.get()] { gpu->CompileCommonPrograms(); });
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    try {
+        window.Reclaim();
+    } catch (const std::exception&) {  // Reported by the first frame, if there was one.
+    }
+}
 
 void Renderer::Draw() {
+    window.Reclaim();
     const bool newScene = std::exchange(Runtime::Get<SceneWatch>().changed, false);
     if (newScene) Atlas::Shared().MakeRoom();
 
@@ -39,10 +48,12 @@ void Renderer::Draw() {
 }
 
 Bitmap Renderer::ReadPixels() const {
+    window.Reclaim();
     return gpu->ReadScreen(window.PixelSize());
 }
 
 void Renderer::Finish() const {
+    window.Reclaim();
     glFinish();
 }
 
