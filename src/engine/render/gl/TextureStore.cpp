@@ -177,10 +177,14 @@ void AllocateTexture(GlTexture& texture, glm::ivec2 size, Filter filter, int lev
 }
 
 // Left to adapt, the C library comes to keep freed pages for reuse, in each decoding thread's own heap: 60 MB or so.
+// A thread's own heap gives back the free space at its end only once it passes the trim threshold (malloc_trim
+// leaves it be), so each decoding thread keeps up to that much of its last files' smaller levels after every scene.
+// The driver takes and frees hundreds of kilobytes at the main heap's end in each frame, so a threshold much below a
+// megabyte would give those pages back and fault them in again several times a frame.
 TextureStore::TextureStore() : decoders(std::make_unique<Decoders>()) {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kMegabyte);
-    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, kMegabyte);
 #endif
     prefetchingStore = this;
 }
