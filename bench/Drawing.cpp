@@ -47,7 +47,6 @@ void MeasureSprites() {
     const TemporaryFolder data;
     Window window({.hidden = true});
     Renderer renderer(window);
-    renderer.Finish();  // Takes back the context, lent while the renderer compiles, for the bare drawing.
     Runtime runtime({.dataFolder = data.path});
     const Bitmap picture = Translucent(kSpriteSide, kSpriteSide);
     BareQuads bare(picture, kScreen);

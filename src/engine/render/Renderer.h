@@ -11,8 +11,7 @@ namespace zv {
 class Gpu;
 class Window;
 
-// The window must outlive it. It may be made before the `Runtime`. Until its first `Draw`, `ReadPixels` or `Finish`,
-// it lends the window's context to a thread that compiles programs: other drawing must wait for one of those.
+// The window must outlive it. It may be made before the `Runtime`.
 class Renderer {
 public:
     explicit Renderer(Window& window);
