@@ -259,14 +259,6 @@ TEST_F(Launching, PicturesDecodedAheadOfTheRendererReachTheFirstFrame) {
     EXPECT_GT(middle.a, 0);
 }
 
-TEST_F(Rendering, WorkOnALentContextGivesItsErrorBackAndTheContextStillDraws) {
-    window.Lend([] { throw AssetError("assets/shaders/broken.frag: no"); });
-    EXPECT_THAT([&] { window.Reclaim(); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("broken.frag")));
-    Show({kRed, kGreen}, "size='100'");
-    EXPECT_THAT(At(-25, 0), Is(kRed));
-    EXPECT_THAT(At(25, 0), Is(kGreen));
-}
-
 TEST_F(Rendering, TextureMemoryStaysBoundedAndIsGivenBack) {
     constexpr size_t kPage = 2048 * 2048 * 4;
     std::vector<SpritePtr> pages;

@@ -20,20 +20,11 @@ struct SceneWatch : System {
 
 }  // namespace
 
-// The programs are compiled on another thread while the first scene is built.
-Renderer::Renderer(Window& window) : window(window), gpu(std::make_unique<Gpu>()) {
-    window.Lend([gpu = gpu.get()] { gpu->CompileCommonPrograms(); });
-}
+Renderer::Renderer(Window& window) : window(window), gpu(std::make_unique<Gpu>()) {}
 
-Renderer::~Renderer() {
-    try {
-        window.Reclaim();
-    } catch (const std::exception&) {  // Reported by the first frame, if there was one.
-    }
-}
+Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
-    window.Reclaim();
     const bool newScene = std::exchange(Runtime::Get<SceneWatch>().changed, false);
     if (newScene) Atlas::Shared().MakeRoom();
 
@@ -48,12 +39,10 @@ void Renderer::Draw() {
 }
 
 Bitmap Renderer::ReadPixels() const {
-    window.Reclaim();
     return gpu->ReadScreen(window.PixelSize());
 }
 
 void Renderer::Finish() const {
-    window.Reclaim();
     glFinish();
 }
 

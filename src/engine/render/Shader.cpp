@@ -1,7 +1,6 @@
 #include "engine/render/Shader.h"
 
 #include <map>
-#include <mutex>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -51,9 +50,7 @@ Shader Read(std::string_view name) {
 }  // namespace
 
 const Shader& Shader::Load(std::string_view name) {
-    static std::mutex mutex;  // The renderer compiles some on a thread of its own.
     static std::map<std::string, Shader, std::less<>> shaders;
-    const std::scoped_lock lock(mutex);
     const auto found = shaders.find(name);
     return found != shaders.end() ? found->second : shaders.emplace(name, Read(name)).first->second;
 }

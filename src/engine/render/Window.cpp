@@ -1,11 +1,9 @@
 #include "engine/render/Window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
-#include <utility>
 
 namespace zv {
 namespace {
@@ -107,10 +105,6 @@ Window::Window(const WindowOptions& options)
       context(CreateContext(window.get())),
       vsync(!options.hidden && SDL_GL_SetSwapInterval(1) == 0) {}
 
-Window::~Window() {
-    if (lent.joinable()) lent.join();
-}
-
 glm::ivec2 Window::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
@@ -144,32 +138,6 @@ void Window::SetIcon(const Bitmap& icon) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
-}
-
-void Window::Lend(std::function<void()> work) {
-    Reclaim();
-    SDL_GL_MakeCurrent(window.get(), nullptr);  // A surface is current on one thread at a time.
-    lent = std::thread([this, work = std::move(work)] {
-        try {
-            if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) FailWithoutGraphics();
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-            const std::shared_ptr<void> shared = CreateContext(window.get());
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-            work();
-            glFinish();  // So that the other context sees all that was made.
-        } catch (...) {
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-            lentError = std::current_exception();
-        }
-        SDL_GL_MakeCurrent(window.get(), nullptr);
-    });
-}
-
-void Window::Reclaim() {
-    if (!lent.joinable()) return;
-    lent.join();
-    SDL_GL_MakeCurrent(window.get(), context.get());
-    if (lentError) std::rethrow_exception(std::exchange(lentError, nullptr));
 }
 
 }  // namespace zv

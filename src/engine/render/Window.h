@@ -1,10 +1,8 @@
 // The game's window and its OpenGL ES 3 context.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/assets/Bitmap.h"
 
@@ -24,9 +22,6 @@ class Window {
 public:
     // Throws std::runtime_error, with advice for the player, when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
-    ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
 
     glm::ivec2 PixelSize() const;
     Vec2 ToPixels(Vec2 windowPoint) const;  // From SDL's top-left points to bottom-left pixels.
@@ -38,19 +33,12 @@ public:
     bool HasVsync() const { return vsync; }  // Without it the caller must pace its frames.
     void Present();
 
-    // Runs `work` on a thread of its own, with a context that shares this one's objects, such as programs. Until
-    // `Reclaim`, this thread must not draw. `Reclaim` waits for the work, rethrows its error and gives the context back.
-    void Lend(std::function<void()> work);
-    void Reclaim();
-
 private:
     // In the order they are made, so that they go in reverse.
     std::shared_ptr<void> video;
     std::shared_ptr<SDL_Window> window;
     std::shared_ptr<void> context;
     bool vsync = false;
-    std::thread lent;
-    std::exception_ptr lentError;
 };
 
 }  // namespace zv

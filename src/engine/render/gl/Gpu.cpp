@@ -23,10 +23,6 @@ void SetAttribute(GLuint index, GLint floats, size_t offset) {
 
 }  // namespace
 
-void Gpu::CompileCommonPrograms() {
-    for (const char* name : {"sprite", "color"}) programs.try_emplace(&Shader::Load(name), Shader::Load(name));
-}
-
 void Gpu::DrawFrame(const Frame& frame) {
     drawCalls = 0;
     glDisable(GL_DITHER);

@@ -19,8 +19,6 @@ public:
         bool newScene = false;
     };
 
-    // With this thread's context or one that shares it. Compiling is much of a software driver's first frame.
-    void CompileCommonPrograms();
     void DrawFrame(const Frame& frame);
     Bitmap ReadScreen(glm::ivec2 pixels) const;
 
