@@ -67,6 +67,7 @@ void GamePlayManager::TimeattackTutorial() {
     const GameData& game = *GameData::gameData;
     const bool isDelivery = game.raceType == RaceType::Street && game.streetPlayType == StreetPlayType::TimeAttack;
     if (!isDelivery || game.timeAttackType == TimeAttackType::FoodDelivery || raceEnded) return;
+    if (game.gameInitialSettings.timeattackTutorialPlayed) return;  // Once told, a player is not slowed down again.
     if (!game.gameInitialSettings.tougeRaceTutorialPlayed) {
         return LineChangeTrigger.Add(this, &GamePlayManager::TimeattackTutorial);
     }

@@ -50,6 +50,9 @@ const Figure score(
 const Given player("player", [](GameData&, Words&) { Scenario::GivePlayer(); });
 const Given car("car", [](GameData&, Words& words) { Scenario::GiveCar(ReadEnum<CarModel>(words, kCarModelCount)); });
 const Given fullGarage("full-garage", [](GameData&, Words&) { Scenario::FillGarage(); });
+const Given units("units", [](GameData& game, Words& words) {
+    game.kmphMph = words.Text() == "mph" ? Kmph_Mph::mph : Kmph_Mph::kmph;
+});
 const Given map("map", [](GameData& game, Words& words) { game.selectedMap = ReadEnum<MapNames>(words, kMapCount); });
 
 // given player, given coins 100, ...

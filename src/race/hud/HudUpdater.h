@@ -57,6 +57,7 @@ struct HudControls {
 
 struct HudRadio {
     Ref<Node> policeSiron, speedLimitSign;
+    Ref<Label> speedLimitValue, speedLimitUnit;  // On that sign, in the unit the player chose.
     Ref<Animator> anim;  // The siren panel's.
     float speed = 1.6f;  // Of that animator.
     Ref<Label> CopFoundText, textUI;
@@ -86,6 +87,7 @@ public:
     void ShowStopAnimation(const std::string& startAnim);
     void UpdateFill(float value);  // Of the ring that counts towards arrest or escape.
     void StopSiren();
+    void ShowSpeedLimit(bool shown, float kmph);  // The sign of a heat zone and the limit it sets.
 
 private:
     void Awake() override;

@@ -1,10 +1,14 @@
 // The dashboard's police radio.
+#include <cmath>
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
+#include "race/RaceRules.h"
 #include "race/hud/HudUpdater.h"
 
 namespace zv {
@@ -21,6 +25,8 @@ void HudUpdater::BindRadio(Binder& bind) {
     bind.Field("anim", anim);
     bind.Field("speed", speed);
     bind.Field("speedLimitSign", speedLimitSign);
+    bind.Field("speedLimitValue", speedLimitValue);
+    bind.Field("speedLimitUnit", speedLimitUnit);
     bind.Optional("CopFoundText", CopFoundText);
     bind.Field("textUI", textUI);
     bind.Field("BustedIndicator", BustedIndicator);
@@ -33,6 +39,15 @@ void HudUpdater::BindRadio(Binder& bind) {
 
 void HudUpdater::RadioOn() {
     policeSiron->SetActive(RaceKind::IsCruise() && GameData::gameData->progress.xp >= PoliceRules::kFirstLevel);
+}
+
+// Rounded down, so that a player who keeps below the number on the sign is never over the limit.
+void HudUpdater::ShowSpeedLimit(bool shown, float kmph) {
+    speedLimitSign->SetActive(shown);
+    if (!shown) return;
+    const bool inKmph = GameData::gameData->kmphMph == Kmph_Mph::kmph;
+    speedLimitValue->SetText(std::to_string(static_cast<int>(std::floor(inKmph ? kmph : kmph * RaceRules::kMilesPerKm))));
+    speedLimitUnit->SetText(inKmph ? "km/h" : "mph");
 }
 
 void HudUpdater::SetText(const std::string& newMessage) {

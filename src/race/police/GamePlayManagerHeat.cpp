@@ -116,7 +116,7 @@ void GamePlayManager::UpdateHeatZones() {
 
     const PoliceRules::Zone zone = PoliceRules::ZoneAt(MeasureMilesFrom(startingPos));
     Heatzone = zone == PoliceRules::Zone::Heat;
-    hudUpdater->speedLimitSign->SetActive(zone != PoliceRules::Zone::Clear);
+    hudUpdater->ShowSpeedLimit(zone != PoliceRules::Zone::Clear, PoliceRules::TierAt(maxAllowedTier).speedLimit);
     if (!Heatzone) {
         SetRadioState(zone == PoliceRules::Zone::Scanning ? PoliceRadioState::Scanning : PoliceRadioState::idle);
     } else if (IsSpeeding() && !policeCarChaseActive && !copChase) {
