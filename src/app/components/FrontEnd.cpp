@@ -3,6 +3,7 @@
 #include "engine/scene/Registry.h"
 #include "frontend/menu/Avathar.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/menu/PoliceNote.h"
 #include "frontend/menu/RaceModesUiManager.h"
 #include "frontend/menu/SettingsClass.h"
 #include "frontend/tutorial/SelectedGlow.h"
@@ -29,6 +30,7 @@ void RegisterFrontEndComponents() {
     Registry::Add<MainMenu>("MainMenu");
     Registry::Add<RaceModesUiManager>("RaceModesUiManager");
     Registry::Add<SettingsClass>("SettingsClass");
+    Registry::Add<PoliceNote>("PoliceNote");
 }
 
 }  // namespace zv
