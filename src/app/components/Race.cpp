@@ -19,7 +19,6 @@
 #include "race/hud/PlayerAchievementLogs.h"
 #include "race/police/PayoutPanelController.h"
 #include "race/results/WinLoosePop.h"
-#include "race/results/XpSlider.h"
 #include "race/start/Counter.h"
 #include "race/start/ProgressBar.h"
 #include "race/start/RaceSignel.h"
@@ -44,7 +43,6 @@ void RegisterRaceComponents() {
     Registry::Add<CameraPositionParameter>("CameraPositionParameter");
     Registry::Add<SnapShotCamera>("SnapShotCamera");
     Registry::Add<WinLoosePop>("WinLoosePop");
-    Registry::Add<XpSlider>("XpSlider");
     Registry::Add<Counter>("Counter");
     Registry::Add<ProgressBar>("ProgressBar");
     Registry::Add<RaceSignel>("RaceSignel");
