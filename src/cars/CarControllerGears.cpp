@@ -173,6 +173,8 @@ void CarController::HUD() {
     hudValues.islaunching = launchControl;
     hudValues.launchControl = launchControlTemp;
     hudValues.lastgear = IsInLastGear();
+    hudValues.cannotPull = !gearShifting && !car->electricVehicle &&
+                           CannotPull(currentGear, engineRPM, MaxRpm(), carSpeedInKmph, CurrentGear().speed);
     hudValues.gearChanged = currentGear != currentGearTemp;
     hudValues.currentGear = gearShifting ? "-" : currentGear == 0 ? "N" : std::to_string(currentGear);
     HudDisplay(hudValues);

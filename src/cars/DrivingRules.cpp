@@ -42,6 +42,12 @@ float EngineShare(float rpm, float maxRpm) {
     return InverseLerp(kIdleRpm, maxRpm, rpm);
 }
 
+bool CannotPull(int gear, float rpm, float maxRpm, float kmph, float gearTopKmph) {
+    constexpr float kIdlingShare = 0.1f;   // Of the rev range above idle.
+    constexpr float kPullingShare = 0.25f;  // Of the gear's top speed.
+    return gear >= 2 && EngineShare(rpm, maxRpm) < kIdlingShare && kmph < gearTopKmph * kPullingShare;
+}
+
 float ElectricTorque(const Car& car, float kmph) {
     const float topSpeed = car.topSpeedEV + car.speed;
     const float peak = car.maxTorqueEv + car.torqueIncPercent;

@@ -39,6 +39,10 @@ struct ShiftWindow {
     float low, middle, high;
 };
 
+// The engine idles in a gear too high for the road speed: below a quarter of the gear's top speed it barely pulls, and a
+// lower gear is the way out. Never in first gear or neutral, which have none below them to take.
+bool CannotPull(int gear, float rpm, float maxRpm, float kmph, float gearTopKmph);
+
 // How far below the rev limit an off-line opponent shifts: from `least` up to, not including, `most`.
 struct ShiftMargin {
     int least, most;

@@ -273,6 +273,24 @@ TEST(DrivingFormulas, GradeShiftsAndLaunches) {
     }
 }
 
+TEST(DrivingFormulas, AnIdlingEngineInATallGearAsksForALowerOne) {
+    struct Case {
+        int gear;
+        float rpm, kmph;
+        bool stuck;
+    };
+    // A gear that reaches 160 km/h at the limit of 7000 rpm.
+    for (const auto& [gear, rpm, kmph, stuck] : {Case{5, 1000, 0, true},
+                                                 {5, 1500, 4, true},
+                                                 {2, 1000, 39, true},
+                                                 {2, 1000, 40, false},  // A quarter of the gear's speed: it pulls.
+                                                 {5, 1700, 10, false},  // Off idle: the revs are climbing.
+                                                 {1, 1000, 0, false},   // Nothing lower to take.
+                                                 {0, 1000, 0, false}}) {
+        EXPECT_EQ(CannotPull(gear, rpm, 7000, kmph, 160), stuck) << gear << " " << rpm << " " << kmph;
+    }
+}
+
 TEST_F(Drivetrain, MismatchedPartsHeatTheEngineAndCoolingCapsIt) {
     const CarPtr car = Stock();
     const EngineHeat stock = HeatFactors(*car, 100);

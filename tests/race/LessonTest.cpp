@@ -16,7 +16,8 @@ protected:
     }
 };
 
-TEST_F(LessonTest, OnlyFragileDeliveriesBeginWithAWarning) {
+TEST_F(LessonTest, OnlyFragileDeliveriesBeginWithAWarningUntilThePlayerHasHadOne) {
+    Data().gameInitialSettings.timeattackTutorialPlayed = false;
     BeginDelivery(TimeAttackType::FoodDelivery);
     EXPECT_FALSE(Tutorial::isOpen);
 
@@ -26,10 +27,18 @@ TEST_F(LessonTest, OnlyFragileDeliveriesBeginWithAWarning) {
     Run(2.2f);
     EXPECT_FALSE(Tutorial::isOpen);
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Data().LoadDataFromLocal()->gameinitialsettings->timeattackTutorialPlayed);
+
+    for (const TimeAttackType type : {TimeAttackType::ParcelDelivery, TimeAttackType::CarDelivery}) {
+        BeginDelivery(type);
+        EXPECT_FALSE(Says("damage")) << "a warning again";
+        EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST_F(LessonTest, ADeliveryWarningWaitsForTheLaneLessonAndGivesTheControlsBack) {
-    Data().gameInitialSettings.tougeRaceTutorialPlayed = Data().gameInitialSettings.gearShiftTutorialPlayed = false;
+    GameInitialSettings& lessons = Data().gameInitialSettings;
+    lessons.tougeRaceTutorialPlayed = lessons.gearShiftTutorialPlayed = lessons.timeattackTutorialPlayed = false;
     BeginDelivery(TimeAttackType::CarDelivery);
     RunToStage(RaceStages::Race);
     EXPECT_FALSE(Shows("Do not make"));

@@ -16,6 +16,7 @@ struct HudReadings {
     bool islaunching = false;    // The player holds launch control.
     bool gearChanged = false;    // Since the previous frame.
     bool lastgear = false;
+    bool cannotPull = false;  // The engine idles in a gear too high for the speed: shift down.
     bool nos = false;        // The nitrous button is held.
     bool nosFilled = false;  // Nitrous is firing.
 

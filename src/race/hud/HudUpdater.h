@@ -38,6 +38,7 @@ struct HudGauges {
 
     Ref<Node> rpmLimitLight;
     std::vector<Ref<Node>> perfectShiftLight;  // On the dial and on the shift buttons.
+    std::vector<Ref<Node>> shiftDownLight;     // On the shift-down buttons, while the gear is too high to pull.
 };
 
 struct HudEngineLight {
@@ -101,6 +102,7 @@ private:
     void UpdateFlutter(const HudReadings& readings);
     void UpdateRevCounter(const HudReadings& readings);
     void UpdateShiftLight(const HudReadings& readings);
+    void UpdateShiftDownLight(const HudReadings& readings);
     void UpdateSpeed(float kmph);
     void UpdateEngineLight(float health, bool overheated);
 

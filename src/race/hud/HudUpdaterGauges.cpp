@@ -92,6 +92,7 @@ void HudUpdater::BindGauges(Binder& bind) {
 
     bind.Optional("rpmLimitLight", rpmLimitLight);
     bind.Field("perfectShiftLight", perfectShiftLight);
+    bind.Field("shiftDownLight", shiftDownLight);
     bind.Optional("engineIndicator", engineIndicator);
     bind.Field("engineBlinkSpeed", engineBlinkSpeed);
 }
@@ -113,6 +114,7 @@ void HudUpdater::UpdateReadings(const HudReadings& readings) {
     }
     if (nosGraphic->ActiveSelf()) nosFillImage->SetColor(NitrousColor(electric, readings.nosFilled));
     UpdateShiftLight(readings);
+    UpdateShiftDownLight(readings);
     UpdateSpeed(readings.speedValue);
 
     const bool staged = car && car->type == CarModel::Taycan && readings.currentGear == "1";
@@ -163,6 +165,12 @@ void HudUpdater::UpdateShiftLight(const HudReadings& readings) {
     if (lit && gearValue->Text() == "1" && game.isGearShiftTut && !game.gameInitialSettings.gearShiftTutorialPlayed) {
         Tutorial::instance->Next();
     }
+}
+
+void HudUpdater::UpdateShiftDownLight(const HudReadings& readings) {
+    const bool lit = readings.cannotPull && !readings.islaunching;
+    if (shiftDownLight.empty() || shiftDownLight.front()->ActiveSelf() == lit) return;
+    for (const Ref<Node>& light : shiftDownLight) light->SetActive(lit);
 }
 
 void HudUpdater::UpdateSpeed(float kmph) {
