@@ -20,16 +20,16 @@ void BindLayers(Material& material, std::string_view prefix, const Decal::DecalL
     }
 }
 
-// Makes the layers run from 0 to 1 across the sprite's rectangle, wherever that lies in its texture.
-void MapOnto(Material& material, const Sprite& sprite) {
+}  // namespace
+
+// Wherever the rectangle lies in its texture.
+void Decal::MapOnto(Material& material, const Sprite& sprite) {
     const Vec2 scale = sprite.texture->Size() / sprite.rect.Size();
     const Vec2 offset = -sprite.rect.Min() / sprite.rect.Size();
     material.SetVector("_Offset", {offset, 0, 0});
     material.SetFloat("_ScaleX", scale.x);
     material.SetFloat("_ScaleY", scale.y);
 }
-
-}  // namespace
 
 void Decal::DecalLayer::LayerSprite::SetTex(TexturePtr texture, std::optional<std::string> name) {
     tex = std::move(texture);

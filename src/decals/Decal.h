@@ -58,6 +58,9 @@ public:
     void SetDecalTexture(const SpritePtr& sprite, const MaterialPtr& material, CarParts part);
     void SetDecalTextureInButton(const MaterialPtr& material);
 
+    // Sets "_Offset", "_ScaleX" and "_ScaleY" so that the layers run from 0 to 1 across the sprite's rectangle.
+    static void MapOnto(Material& material, const Sprite& sprite);
+
     // Files. A failure is logged and fails the result.
     Future<> LoadTexture();
     Future<> Save() const;
