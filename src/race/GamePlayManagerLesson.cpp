@@ -85,6 +85,7 @@ void GamePlayManager::ExitTutorial() {
 void GamePlayManager::StopLesson() {
     Tutorial::instance->ClosePannel();
     Tutorial::instance->SetSteps({});
+    Tutorial::instance->HideRacePoints();
     GameData::gameData->isGearShiftTut = false;
 }
 

@@ -54,6 +54,7 @@ public:
     void GearShiftRaceStates();
     void TougeRaceStates();
     void CarDeliveryStates();
+    void HideRacePoints();  // Of a lesson left halfway: they must not stand over the next race.
 
     std::deque<SceneButton> sceneButtons;
     std::vector<TutorialState> tutorialStates;

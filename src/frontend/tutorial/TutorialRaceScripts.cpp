@@ -48,13 +48,17 @@ void Tutorial::DragRaceStates() {
         whileBurnoutPopUp->SetActive(true);
         Next();
     };
+    // The points stand over the controls until both pedals are down, and so out of the way of what follows.
     const auto pressAccelerator = [this] {
         acceleratorPressed = true;
-        if (brakePressed) Next();
+        if (!brakePressed) return;
+        whileBurnoutPopUp->SetActive(false);
+        Next();
     };
     const auto pressBrake = [this] {
         brakePressed = true;
         if (!acceleratorPressed) return;
+        whileBurnoutPopUp->SetActive(false);
         afterBurnoutPopUp->SetActive(true);
         Next();
     };
@@ -83,6 +87,10 @@ void Tutorial::DragRaceStates() {
          .onPointerUpEvent = {{"brake", [this] { EndDragLesson(); }}}},
         {.buttonIntractable = {"acelerator", "brake", "PauseButton", "shiftUp", "shiftDown"}},
     });
+}
+
+void Tutorial::HideRacePoints() {
+    for (const Ref<Node>& points : {newbiePopUp, whileBurnoutPopUp, afterBurnoutPopUp}) points->SetActive(false);
 }
 
 void Tutorial::EndDragLesson() {
