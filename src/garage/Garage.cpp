@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
 #include "garage/dealership/DealerShip.h"
+#include "garage/shop/WebPage.h"
 #include "race/PayoutStates.h"
 
 namespace zv {
@@ -108,6 +109,11 @@ void Garage::Initialize() {
     } else {
         selectedCarTemp = selectedCarObj->Clone();
         Customize(*carCustomizeMinPos);
+        // A car built under an open shop is shown there as opening the shop shows it.
+        if (shopping) {
+            webpage->DisplaySelectedType();
+            webpage->FillDecalButtons();
+        }
     }
     tuningDisabled = selectedCarObj->isImpounded;
 
@@ -118,7 +124,7 @@ void Garage::Initialize() {
     ShowGift();
     ShowLobby();
     MarkFittedPart();
-    // TODO(CarBuilder): refresh the blueprint badge.
+    UpdateBlueprintBadge();
     if (std::exchange(GameData::gameData->backFromDecal, false)) StartTask(WaitBackFromDecal());
 }
 

@@ -15,6 +15,7 @@ class Garage : public Component,
                public GarageViews,
                public GarageReadouts,
                public GarageShelf,
+               public GarageBlueprints,
                public GarageShowroom {
 public:
     enum class GarrageStates { MainPos, WebPage, CarStorage, Dyno };
@@ -73,6 +74,14 @@ public:
     void LightSliderValue();
     void ShowStats();  // The shown car against its preview.
 
+    // Blueprint builds (GarageBlueprint.cpp).
+    void BluePrintPopUp();
+    void CheckBluePrintCar();
+    void BuildBluePrintCar();
+    void OpenBlueprintMagazine();
+    void UpdateBlueprintBadge();
+    static bool IsAnyCarBeingBuilt();
+
     // The shelf (GarageShelf.cpp).
     void OpenShelf();
     void FillCustamizables(bool visual);
@@ -119,6 +128,10 @@ private:
     void ShowGift();
     void ShowNamePlates();
     void ShowLobby();
+
+    // GarageBlueprint.cpp
+    const Car* BuildableCar();  // The car on the stand, unless it only stands beside the selection.
+    void ShowBlueprintMessage(const std::string& text);
 
     void MoveCamera(GarrageStates view, const char* trigger);
     void SwitchBehindCurtain(const NodeList& hidden, const NodeList& shown);

@@ -14,6 +14,7 @@ void Garage::Bind(Binder& bind) {
     BindViews(bind);
     BindReadouts(bind);
     BindShelf(bind);
+    BindBlueprints(bind);
     bind.Field("lots", lots);
 
     bind.Action("CarChangeButtons", this, &Garage::CarChangeButtons);
@@ -37,6 +38,11 @@ void Garage::Bind(Binder& bind) {
     bind.Action("NoCoinWatchAdRace", this, &Garage::NoCoinWatchAdRace);
     bind.Action("CloseNoCoinWatchAd", this, &Garage::CloseNoCoinWatchAd);
     bind.Action("BackToMenu", this, &Garage::BackToMenu);
+
+    bind.Action("BluePrintPopUp", this, &Garage::BluePrintPopUp);
+    bind.Action("CheckBluePrintCar", this, &Garage::CheckBluePrintCar);
+    bind.Action("BuildBluePrintCar", this, &Garage::BuildBluePrintCar);
+    bind.Action("OpenBlueprintMagazine", this, &Garage::OpenBlueprintMagazine);
 
     bind.Action("RevertToStockParts", this, &Garage::RevertToStockParts);
     bind.Action("LightSliderValue", this, &Garage::LightSliderValue);
@@ -113,6 +119,15 @@ void GarageShelf::BindShelf(Binder& bind) {
     bind.Field("partPrice", partPrice);
     bind.Field("partDesctiption", partDesctiption);
     bind.Field("partImage", partImage);
+}
+
+void GarageBlueprints::BindBlueprints(Binder& bind) {
+    bind.Field("bluePrintBadgeButton", bluePrintBadgeButton);
+    bind.Field("bluePrintBadge", bluePrintBadge);
+    bind.Field("bluePrintPopUp", bluePrintPopUp);
+    bind.Field("bluePrintPopUpText", bluePrintPopUpText);
+    bind.Field("blueprintConfirmPopUp", blueprintConfirmPopUp);
+    bind.Optional("openMagazineButton", openMagazineButton);
 }
 
 void GarageShowroom::GarageLots::Bind(Binder& bind) {

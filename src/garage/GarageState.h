@@ -84,6 +84,16 @@ struct GarageReadouts {
     Ref<Node> raceDetails;
 };
 
+// Building a blueprint car on its placeholder.
+struct GarageBlueprints {
+    void BindBlueprints(Binder& bind);
+
+    Ref<Node> bluePrintBadgeButton;  // Shown on a placeholder whose blueprint is claimed: it opens the build.
+    Ref<Image> bluePrintBadge;       // Dimmed while there is nothing to build.
+    Ref<Node> bluePrintPopUp, blueprintConfirmPopUp, openMagazineButton;
+    Ref<Label> bluePrintPopUpText;
+};
+
 // The workshop's own shelf of parts, which needs no visit to the shop.
 struct GarageShelf {
     void BindShelf(Binder& bind);

@@ -1,9 +1,11 @@
 #include "app/Components.h"
 #include "engine/scene/Registry.h"
 #include "garage/dealership/DealerShip.h"
+#include "garage/CarBuilder.h"
 #include "garage/CarStatusBars.h"
 #include "garage/EngineRepairManager.h"
 #include "garage/Garage.h"
+#include "garage/GarageBuildProgress.h"
 #include "garage/GearRatioScript.h"
 #include "garage/Parkinglot.h"
 #include "garage/shop/DecalSelectionButton.h"
@@ -17,9 +19,11 @@ namespace zv {
 
 void RegisterGarageComponents() {
     Registry::Add<DealerShip>("DealerShip");
+    Registry::Add<CarBuilder>("CarBuilder");
     Registry::Add<CarStatusBars>("CarStatusBars");
     Registry::Add<EngineRepairManager>("EngineRepairManager");
     Registry::Add<Garage>("Garage");
+    Registry::Add<GarageBuildProgress>("GarageBuildProgress");
     Registry::Add<GearRatioScript>("GearRatioScript");
     Registry::Add<GearRatioTextScript>("GearRatioTextScript");
     Registry::Add<GearRatioTextScript1>("GearRatioTextScript1");

@@ -15,6 +15,13 @@ namespace {
 // The car under construction is not in the record; the build timer reads these preferences.
 constexpr char kBuildSlotKey[] = "BuildCarIndex";
 constexpr char kBuildingKey[] = "IsCarBuilding";
+constexpr char kBuildStartKey[] = "BuildStartTime";
+
+// Only a placeholder can be under construction. Another copy of the game, adopted at a sign-in, may hold any car in
+// the slot that the preferences name, and a mark there would lock that car for good.
+bool MayBeUnderConstruction(CarModel model) {
+    return model == CarModel::Polo || model == CarModel::Civic_EK7 || model == CarModel::R35;
+}
 
 constexpr char kFirstVersion[] = "1.0.0";
 constexpr char kEngineWearSince[] = "3.4.85";
@@ -223,7 +230,11 @@ void GameData::RestoreGarage(const std::vector<SavedCar>& cars) {
         if (!saved.IsRestorable()) continue;
         CarPtr car = RestoreCar(saved, *this);
         car->engineHealth = predatesWear ? Car::kFullHealth : std::clamp(car->engineHealth, 0.0f, Car::kFullHealth);
-        car->carBuildingInProgress = saved.GaragePos == buildSlot;
+        car->carBuildingInProgress = saved.GaragePos == buildSlot && MayBeUnderConstruction(car->type);
+        if (saved.GaragePos == buildSlot && !car->carBuildingInProgress) {
+            Log::Warn("[GameData] No build can run on slot {}: its mark is dropped", buildSlot);
+            for (const char* key : {kBuildingKey, kBuildSlotKey, kBuildStartKey}) Preferences::DeleteKey(key);
+        }
         garageSpaces[saved.GaragePos] = std::move(car);
     }
 }

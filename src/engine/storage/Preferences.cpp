@@ -11,6 +11,7 @@ namespace {
 class Store : public System {
 public:
     Store() {
+        lastWrite.Resolve();
         Load();
         Application::FocusChanged().Add(this, &Store::Save);
     }
@@ -28,6 +29,8 @@ public:
             }
         });
     }
+
+    Future<> Written() const { return lastWrite; }
 
     Json values = Json::Object();
 
@@ -102,6 +105,10 @@ void DeleteAll() {
 
 void Save() {
     Runtime::Get<Store>().Save();
+}
+
+Future<> Written() {
+    return Runtime::Get<Store>().Written();
 }
 
 }  // namespace zv::Preferences

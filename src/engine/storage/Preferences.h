@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/time/Future.h"
+
 namespace zv::Preferences {
 
 // A missing key, or one of another type, gives the fallback.
@@ -18,5 +20,7 @@ void DeleteKey(const std::string& key);
 void DeleteAll();
 
 void Save();  // Writes in the background, and only when something changed.
+// Ready once the last write asked for is on disk, or has failed; ready at once when none was asked for.
+Future<> Written();
 
 }  // namespace zv::Preferences
