@@ -20,6 +20,14 @@ const Given impounded("impounded", [](GameData& game, Words& words) {
     game.SelectedCar()->policeFine = words.Int();
 });
 
+// given blueprint N: the blueprint of magazine N is claimed.
+const Given blueprint("blueprint", [](GameData& game, Words& words) {
+    const int magazine = words.Int();
+    for (CarBlueprintEntry& entry : game.carBlueprintEntries) {
+        if (entry.carType == GameData::carBluePrintsList.at(magazine)) entry.blueprintAcquired = true;
+    }
+});
+
 // given part KIND NUMBER
 const Given part("part", [](GameData& game, Words& words) {
     Car& car = *game.SelectedCar();
