@@ -126,6 +126,9 @@ void Keys(Io& io, SavedCar& r) {
     io("_engineHealth", r._engineHealth);
 }
 
+template void Keys(RecordWriter&, SavedCar&);
+template void Keys(RecordReader&, SavedCar&);
+
 template <class Io>
 void Keys(Io& io, OwnedCarParts& r) {
     io("carType", r.carType);

@@ -54,6 +54,10 @@ struct SavedCar {
     float finalDriveValue = 0, gearShiftDelayValue = 0, _engineHealth = 0;
 };
 
+// The keys of a car record, for other formats that hold the save's cars; made for `RecordWriter` and `RecordReader`.
+template <class Io>
+void Keys(Io& io, SavedCar& record);
+
 // The parts of one model that the player owns.
 struct OwnedCarParts {
     CarModel carType{};

@@ -4,19 +4,24 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <deque>
 #include <mutex>
+#include <optional>
 
 namespace zv::Log {
 namespace {
 
 constexpr std::size_t kLogFileBytes = 1 << 20;
 constexpr std::size_t kMostUnhandledKept = 100;  // In the shipped game nobody takes them.
+constexpr std::size_t kMostLinesKept = 1000;
 
 struct State {
     std::mutex mutex;
     spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
     std::vector<std::string> unhandled;
     std::exception_ptr fatal;
+    std::optional<Level> keepFrom;
+    std::deque<std::string> kept;
 
     State() { ApplyPattern(); }
     void ApplyPattern() { logger.set_pattern("%T.%e %^%l%$: %v"); }
@@ -37,6 +42,22 @@ void Write(Level level, const std::string& message) {
     const std::scoped_lock lock(TheLog().mutex);
     TheLog().logger.log(Translate(level), message);
     TheLog().logger.flush();
+    if (TheLog().keepFrom && level >= *TheLog().keepFrom) {
+        TheLog().kept.push_back(message);
+        if (TheLog().kept.size() > kMostLinesKept) TheLog().kept.pop_front();
+    }
+}
+
+void KeepLines(Level lowest) {
+    const std::scoped_lock lock(TheLog().mutex);
+    TheLog().keepFrom = lowest;
+}
+
+std::vector<std::string> TakeKept() {
+    const std::scoped_lock lock(TheLog().mutex);
+    std::vector<std::string> lines(TheLog().kept.begin(), TheLog().kept.end());
+    TheLog().kept.clear();
+    return lines;
 }
 
 void SetConsoleLevel(Level lowest) {

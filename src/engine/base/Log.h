@@ -38,6 +38,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+// Keeps the lines of at least that level, from any thread, for `TakeKept`; an on-screen log polls them each frame.
+// At most the newest thousand wait.
+void KeepLines(Level lowest);
+std::vector<std::string> TakeKept();
+
 // Logs an exception that nobody handled. Tests and play scripts fail on these.
 void Unhandled(std::exception_ptr error, const std::string& where);
 std::vector<std::string> TakeUnhandled();

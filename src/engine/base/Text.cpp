@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace zv {
 namespace {
@@ -127,6 +128,40 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
+}
+
+std::optional<float> ParseLenientFloat(std::string_view text) {
+    std::string_view rest = Trim(text);
+    bool negative = false;
+    const auto strip = [&rest](std::string_view affix, bool atEnd) {
+        const bool found = atEnd ? rest.ends_with(affix) : rest.starts_with(affix);
+        if (found) rest = Trim(atEnd ? rest.substr(0, rest.size() - affix.size()) : rest.substr(affix.size()));
+        return found;
+    };
+    if (rest.starts_with('(') && strip(")", true)) {
+        strip("(", false);
+        negative = true;
+    }
+    for (const std::string_view sign : {"-", "+"}) {
+        if (strip(sign, false) || strip(sign, true)) {
+            negative = negative != (sign == "-");
+            break;
+        }
+    }
+    for (const std::string_view currency : {"$", "\u00a4"}) {
+        if (strip(currency, false) || strip(currency, true)) break;
+    }
+    std::string digits;
+    bool pointSeen = false;
+    for (const char c : rest) {
+        if (c == ',' && !pointSeen && !digits.empty()) continue;  // Thousands, only in front of the point.
+        pointSeen = pointSeen || c == '.';
+        digits += c;
+    }
+    if (digits.empty() || digits.front() == '-' || digits.front() == '+') return std::nullopt;
+    const std::optional<float> value = ParseFloat(digits);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 int CompareVersions(std::string_view a, std::string_view b) {

@@ -23,6 +23,8 @@ std::string FirstChars(std::string_view text, int count);
 std::string ToString(float value);  // The shortest form that reads back the same: 5, 0.1.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+// As a form's number field reads a number: also "1,234.5", "(3)" and "3-" (negatives), "$3" or "¤3"; finite only.
+std::optional<float> ParseLenientFloat(std::string_view text);
 
 // Negative, zero or positive as the first version is older, the same or newer; "3.10" is newer than "3.9".
 int CompareVersions(std::string_view a, std::string_view b);

@@ -127,18 +127,52 @@ std::string ReadAsset(const Path& file) {
 }
 
 void WriteFileAtomically(const Path& file, std::string_view bytes) {
-    const Path folder = MakeFolderOf(file);
-    const Path temporary = fmt::format("{}.{}{}", file.string(), ::gettid(), kUnfinishedExtension);
+    AtomicFileWriter out(file);
+    out.Write(bytes);
+    out.Commit();
+}
+
+AtomicFileWriter::AtomicFileWriter(Path target)
+    : file(std::move(target)), temporary(fmt::format("{}.{}{}", file.string(), ::gettid(), kUnfinishedExtension)) {
+    MakeFolderOf(file);
+    handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (handle < 0) throw std::system_error(errno, std::generic_category(), temporary.string());
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (handle < 0) return;
+    ::close(handle);
+    ::unlink(temporary.c_str());
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+    constexpr std::size_t kBuffered = 1 << 16;
+    buffer.append(bytes);
+    if (buffer.size() >= kBuffered) Flush();
+}
+
+void AtomicFileWriter::Flush() {
+    std::string_view rest = buffer;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(handle, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) throw std::system_error(errno, std::generic_category(), temporary.string());
+        rest.remove_prefix(std::size_t(written));
+    }
+    buffer.clear();
+}
+
+void AtomicFileWriter::Commit() {
+    Flush();
+    if (::fsync(handle) != 0 && errno != EINVAL) throw std::system_error(errno, std::generic_category(), temporary.string());
+    ::close(std::exchange(handle, -1));
     try {
-        const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        out.Write(bytes);
-        out.Sync();
         fs::rename(temporary, file);
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();  // Makes the rename itself last.
+    OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();  // Makes the rename itself last.
 }
 
 void AppendToFile(const Path& file, std::string_view bytes) {

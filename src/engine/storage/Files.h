@@ -28,6 +28,25 @@ std::optional<std::string> ReadFile(const Path& file);
 std::string ReadAsset(const Path& file);  // Throws `AssetError` when it is missing.
 // Temporary file, sync, rename; makes the folder. Throws on failure, which leaves the old file.
 void WriteFileAtomically(const Path& file, std::string_view bytes);
+// The same for a text written in pieces, too big to hold whole. Until `Commit`, the old file stays as it was; a writer
+// destroyed uncommitted leaves no trace.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(Path file);
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    ~AtomicFileWriter();
+
+    void Write(std::string_view bytes);  // Buffered; throws on failure.
+    void Commit();                       // Sync and rename; throws on failure.
+
+private:
+    void Flush();
+
+    Path file, temporary;
+    int handle = -1;
+    std::string buffer;
+};
 void AppendToFile(const Path& file, std::string_view bytes);
 // Renames a file to "NAME.REASON" (numbered when that is taken) and gives the new path. Throws on failure.
 Path SetFileAside(const Path& file, std::string_view reason);
