@@ -13,6 +13,7 @@ void RegisterAll() {
     RegisterFrontEndComponents();
     RegisterMissionComponents();
     RegisterOnlineComponents();
+    RegisterDecalComponents();
 }
 
 }  // namespace

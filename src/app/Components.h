@@ -12,5 +12,6 @@ void RegisterGarageComponents();
 void RegisterFrontEndComponents();
 void RegisterMissionComponents();
 void RegisterOnlineComponents();
+void RegisterDecalComponents();
 
 }  // namespace zv

@@ -73,8 +73,9 @@ public:
     bool correpted = false;               // Never shown or listed, but kept in the save.
     std::optional<Future<>> loadingTask;  // The load under way, or the one that failed.
 
-private:
     Path FileOf(const std::string& imageName) const;
+
+private:
     void WhenLoaded(CarParts part, std::function<void(const DecalLayer&)> bind);
     void FinishLoad(const std::vector<std::string>& names, std::vector<Bitmap> pictures);
 
