@@ -1,7 +1,7 @@
 #include "app/Components.h"
 #include "core/EventsButton.h"
 #include "engine/scene/Registry.h"
-#include "frontend/menu/Avathar.h"
+#include "frontend/profile/Avathar.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/PoliceNote.h"
 #include "frontend/menu/RaceModesUiManager.h"

@@ -104,7 +104,7 @@ public:
     // Nothing when there is no file; an unreadable one is set aside and counts as none.
     std::optional<GameDataForSaving> LoadDataFromLocal();
     // Deletes the save and the decal images. Nothing is saved from then on, until `SetDefault` begins a new game.
-    void DeleteSavedDatas();
+    void DeleteSavedDatas(bool withDecals = true);
     Path SaveFilePath() const;
     Path DecalFolder() const;
 

@@ -258,9 +258,9 @@ std::optional<GameDataForSaving> GameData::LoadDataFromLocal() {
     return record;
 }
 
-void GameData::DeleteSavedDatas() {
+void GameData::DeleteSavedDatas(bool withDecals) {
     savingStopped = true;
-    for (const std::string& name : {gamedataPath, gameRivalDetailsPath, gameDecalPath}) {
+    for (const std::string& name : {gamedataPath, gameRivalDetailsPath, withDecals ? gameDecalPath : std::string()}) {
         if (!name.empty()) Runtime::Get<SaveFile>().Delete(InDataFolder(name));
     }
 }

@@ -65,9 +65,7 @@ void MainMenu::Bind(Binder& bind) {
     bind.Action("NoCoinWatchAd", this, &MainMenu::NoCoinWatchAd);
     bind.Action("CloseNoCoinWatchAd", this, &MainMenu::CloseNoCoinWatchAd);
 
-    bind.Action("CloseInAppReviewBox", this, &MainMenu::CloseInAppReviewBox);
-    bind.Action("QuitButton", this, &MainMenu::QuitButton);
-    bind.Action("EndScreenCreditsExitButton", this, &MainMenu::EndScreenCreditsExitButton);
+    BindActions(bind);
 }
 
 void MainMenu::Awake() {

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "core/NamedControls.h"
+#include "frontend/menu/MenuActionObjects.h"
 #include "frontend/menu/MenuObjects.h"
 
 namespace zv {
 
-class MainMenu : public Component, public MenuPages, public MenuShowroom, public MenuNotices {
+class MainMenu : public Component,
+                 public MenuPages,
+                 public MenuShowroom,
+                 public MenuNotices,
+                 public MenuActionObjects {
 public:
     static inline Ref<MainMenu> menu;
     // Gains and losses of a race, kept back until the menu opens and can show them.
@@ -73,7 +78,23 @@ public:
     void NoCoinWatchAd();
     void CloseNoCoinWatchAd();
 
-    // Single actions.
+    // Single actions (MainMenuActions.cpp).
+    void SaveNickName();  // For diamonds.
+    void OpenDeleteConformBox(bool open);
+    void DeleteThisAccount();
+    void RestartGame();
+    void BluePrintClaim();
+    void OpenBlueprintMagazine();
+    void ContinueToBuild();
+    void OpenNewRival();
+    void OpenTut() { SetLaunchTutorial(true); }
+    void CloseTut() { SetLaunchTutorial(false); }
+    void DontShowThisAgain();
+    void ChristmasReward();  // Pays once.
+    void LeaderBoardMaintenance();
+    void OpenInstagramPage() { OpenPage(instagramLink); }
+    void OpenWebPage() { OpenPage(webLink); }
+    void OpenDiscord() { OpenPage(discordLink); }
     void CloseInAppReviewBox();
     void QuitButton(bool confirmed);  // Unconfirmed, it opens or closes the question.
     void QuitFromGame();
@@ -109,12 +130,19 @@ private:
     void AskForRating();
     void AnnounceLevelUp();
 
+    // MainMenuActions.cpp
+    void BindActions(Binder& bind);
+    Task DeleteAccountOnline();
+    void SetLaunchTutorial(bool open);
+    static void OpenPage(const std::string& link);
+
     // MainMenuRaceEntry.cpp
     bool CheckCar();  // Tells the player why, when the selected car cannot race.
 
     NamedControls allButtons;
     std::vector<Ref<Node>> enablingObj, disablingObj;
     float timscletmp = 1;  // The speed last applied.
+    TaskHandle accountDeletion;
 };
 
 }  // namespace zv

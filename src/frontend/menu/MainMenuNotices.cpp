@@ -10,6 +10,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/MenuRules.h"
 #include "race/state/RaceOutcome.h"
@@ -67,6 +68,7 @@ void MainMenu::AskForRating() {
 void MainMenu::AnnounceLevelUp() {
     if (GameData::gameData->progress.xp == MenuRules::kOnlineLevel) Notices::Show("what", "menu.online-unlocked");
     levelupPopupAnimator->GetNode().SetActive(true);
+    if (levelReached) levelReached->SetText(std::to_string(GameData::gameData->progress.xp));
     PayLevelUp();
     levelupPopupAnimator->SetTrigger("open");
 }

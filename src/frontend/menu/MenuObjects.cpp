@@ -7,7 +7,6 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/TextInput.h"
 #include "frontend/menu/RaceModesUiManager.h"
 
 namespace zv {
@@ -29,8 +28,6 @@ void MenuPages::Bind(Binder& bind) {
     bind.Optional("rivalButton", rivalButton);
     bind.Optional("monthlyLoginChallengePageObj", monthlyLoginChallengePageObj);
     bind.Optional("magazineButton", magazineButton);
-    bind.Optional("avatharAnim", avatharAnim);
-    bind.Optional("nameChangeInput", nameChangeInput);
 }
 
 void MenuShowroom::Bind(Binder& bind) {

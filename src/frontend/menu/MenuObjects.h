@@ -14,7 +14,6 @@ class Dropdown;
 class Image;
 class Label;
 class RaceModesUiManager;
-class TextInput;
 class Timeline;
 
 struct MenuPages {
@@ -32,8 +31,6 @@ struct MenuPages {
     // A scene may leave these out.
     Ref<Node> rivalButton, monthlyLoginChallengePageObj;
     std::vector<Ref<Button>> magazineButton;
-    Ref<Animator> avatharAnim;
-    Ref<TextInput> nameChangeInput;
 };
 
 struct MenuShowroom {

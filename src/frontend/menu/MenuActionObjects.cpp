@@ -1,0 +1,22 @@
+#include "frontend/menu/MenuActionObjects.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+
+namespace zv {
+
+void MenuActionObjects::Bind(Binder& bind) {
+    bind.Optional("avatharAnim", avatharAnim);
+    bind.Optional("nameChangeInput", nameChangeInput);
+    bind.Optional("blueprintAcquriedPopup", blueprintAcquriedPopup);
+    bind.Optional("newArivalNotificationPopup", newArivalNotificationPopup);
+    bind.Optional("launchTut", launchTut);
+    bind.Optional("levelReached", levelReached);
+    bind.Optional("instagramLink", instagramLink);
+    bind.Optional("webLink", webLink);
+    bind.Optional("discordLink", discordLink);
+}
+
+}  // namespace zv

@@ -1,0 +1,31 @@
+// The objects of the menu scene that its single actions work: the profile's prompts, the claimed blueprints, the
+// notices and the game's pages outside.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace zv {
+
+class Animator;
+class Label;
+class TextInput;
+
+struct MenuActionObjects {
+    void Bind(Binder& bind);
+
+    // A scene may leave any of these out.
+    Ref<Animator> avatharAnim;  // The profile panel: "openAccDel", "restartOpen", "openNameChange", "closeNameChange".
+    Ref<TextInput> nameChangeInput;
+    std::vector<Ref<Node>> blueprintAcquriedPopup;  // One for each magazine.
+    Ref<Animator> newArivalNotificationPopup;       // Trigger "open".
+    Ref<Animator> launchTut;                        // Bool "Open".
+    Ref<Label> levelReached;                        // On the level-up notice.
+
+    // The game's pages, opened by the system: settings of the build, and only ever https.
+    std::string instagramLink, webLink, discordLink;
+};
+
+}  // namespace zv
