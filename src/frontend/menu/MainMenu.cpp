@@ -96,8 +96,11 @@ void MainMenu::Refresh() {
     lockOnline->SetActive(game.progress.xp < MenuRules::kOnlineLevel);
 }
 
+// The name prompt holds the nickname too, so that it opens on it; a name typed there counts only once it is bought.
 void MainMenu::SetName() {
-    textBoxNickName->SetPlainText(nameChangeInput ? nameChangeInput->Text() : GameData::gameData->nickname);
+    const std::string& nickname = GameData::gameData->nickname;
+    if (nameChangeInput) nameChangeInput->SetTextSilently(nickname);
+    textBoxNickName->SetPlainText(nickname);
 }
 
 void MainMenu::BuildCarInPos() {

@@ -75,7 +75,6 @@ void MainMenu::SaveNickName() {
         game.progress.SetDiamonds(game.progress.Diamonds() - MenuActionRules::kRenameDiamonds);
         game.SaveData();
     }
-    nameChangeInput->SetTextSilently(name);
     SetName();
     if (avatharAnim) avatharAnim->SetTrigger("closeNameChange");
 }
@@ -136,6 +135,8 @@ void MainMenu::RestartGame() {
     LoadScene(SceneNames::kWelcome);
 }
 
+// TODO(BluePrintMagazine): the magazine's claim button calls BluePrintClaim, and its build button ContinueToBuild; the
+// blueprint notice calls OpenBlueprintMagazine. None of them is in the scene until the magazine is.
 void MainMenu::BluePrintClaim() {
     GameData& game = *GameData::gameData;
     const int magazine = game.selectedMagazine;
@@ -190,6 +191,7 @@ void MainMenu::SetLaunchTutorial(bool open) {
     if (launchTut) launchTut->SetBool("Open", open);
 }
 
+// TODO(SeriesTwoRivalSystem): the car-gift notice's opt-out calls this, and the notice stays hidden once it is set.
 void MainMenu::DontShowThisAgain() {
     GameData& game = *GameData::gameData;
     if (game.carNotification) return;
@@ -197,6 +199,7 @@ void MainMenu::DontShowThisAgain() {
     game.SaveData();
 }
 
+// TODO(CheckForRewardsManager): the seasonal reward notice, shown while the remote "rewardBool" is set, calls this.
 void MainMenu::ChristmasReward() {
     GameData& game = *GameData::gameData;
     if (game.christmasRewardRecieved) return;
@@ -208,6 +211,7 @@ void MainMenu::ChristmasReward() {
     game.SaveData();
 }
 
+// TODO(LeaderboardUI): the leaderboard button opens the best-time board once there is one.
 void MainMenu::LeaderBoardMaintenance() {
     Notices::Show("what", "profile.leaderboard-maintenance");
 }
@@ -225,6 +229,9 @@ void MainMenu::QuitButton(bool confirmed) {
     LoadingAndUnloading::instance->UnloadingFinished.Add(this, &MainMenu::QuitFromGame);
     UnloadingAnim();
 }
+
+// TODO(ValuesEditor): the developer panel's money, level, score and electric-car values belong to the developer
+// program, which the shipped game does not carry; nothing in the menu reaches them.
 
 void MainMenu::QuitFromGame() {
     Application::Quit();
