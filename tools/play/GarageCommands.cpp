@@ -28,6 +28,18 @@ const Given blueprint("blueprint", [](GameData& game, Words& words) {
     }
 });
 
+// decal-images N: the decal folder holds N pictures.
+const Condition decalImages("decal-images", [](Words& words) {
+    return [count = words.Int()] {
+        std::error_code missing;
+        int found = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(GameData::gameData->DecalFolder(), missing)) {
+            found += entry.path().extension() == ".png";
+        }
+        return found == count;
+    };
+});
+
 // given part KIND NUMBER
 const Given part("part", [](GameData& game, Words& words) {
     Car& car = *game.SelectedCar();
