@@ -66,6 +66,7 @@ protected:
         EXPECT_FALSE(HasSave());
         EXPECT_FALSE(Preferences::HasKey(kPreference));
         EXPECT_TRUE(Shown("Restart"));
+        EXPECT_FALSE(Shown("DeleteQuestion"));
     }
 };
 

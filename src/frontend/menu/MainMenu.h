@@ -83,6 +83,7 @@ public:
     void OpenDeleteConformBox(bool open);
     void DeleteThisAccount();
     void RestartGame();
+    void ShowRestartPrompt();  // The only way on once the game has left this device.
     void BluePrintClaim();
     void OpenBlueprintMagazine();
     void ContinueToBuild();

@@ -96,7 +96,7 @@ void MainMenu::DeleteThisAccount() {
         Notices::Show("warning", "profile.delete-failed", Notices::kLongSeconds);
     }
     LocalGame::Remove(false);
-    if (avatharAnim) avatharAnim->SetBool("restartOpen", true);
+    ShowRestartPrompt();
 }
 
 Task MainMenu::DeleteAccountOnline() {
@@ -127,7 +127,13 @@ Task MainMenu::DeleteAccountOnline() {
         auth.auth->SignOut();
         Notices::Show("warning", "profile.delete-failed", Notices::kLongSeconds);
     }
-    if (avatharAnim) avatharAnim->SetBool("restartOpen", true);
+    ShowRestartPrompt();
+}
+
+void MainMenu::ShowRestartPrompt() {
+    if (!avatharAnim) return;
+    avatharAnim->SetBool("openAccDel", false);
+    avatharAnim->SetBool("restartOpen", true);
 }
 
 void MainMenu::RestartGame() {

@@ -8,7 +8,6 @@
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
-#include "engine/animation/Animator.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/MenuActionRules.h"
 #include "frontend/profile/Avathar.h"
@@ -109,7 +108,7 @@ void Avathar::OnDeleteGuestClicked() {
 }
 
 void Avathar::ShowRestart() {
-    if (mainMenu->avatharAnim) mainMenu->avatharAnim->SetBool("restartOpen", true);
+    mainMenu->ShowRestartPrompt();
 }
 
 }  // namespace zv
