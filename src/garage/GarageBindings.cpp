@@ -65,10 +65,9 @@ void GarageViews::BindViews(Binder& bind) {
     bind.Field("garagePanelWorld", garagePanelWorld);
     bind.Field("changeCarOverlay", changeCarOverlay);
     bind.Field("changeCarWorld", changeCarWorld);
-    // TODO(DynoRunner): give the scene the dyno's panels and the button that opens them.
-    bind.Optional("dynoPanelOvelay", dynoPanelOvelay);
-    bind.Optional("dynoPanelWorld", dynoPanelWorld);
-    bind.Optional("dynoBackDialogBox", dynoBackDialogBox);
+    bind.Field("dynoPanelOvelay", dynoPanelOvelay);
+    bind.Field("dynoPanelWorld", dynoPanelWorld);
+    bind.Field("dynoBackDialogBox", dynoBackDialogBox);
     bind.Field("webpage", webpage);
     bind.Field("lightSlider", lightSlider);
     bind.Field("statusMenu", statusMenu);

@@ -90,6 +90,7 @@ void Garage::Back() {
             ShowSelectedCar();
             break;
         case GarrageStates::Dyno:
+            dynoBackDialogBox->SetActive(false);
             SwitchBehindCurtain({dynoPanelOvelay, dynoPanelWorld}, {garagePanelOverlay, garagePanelWorld});
             MoveCamera(GarrageStates::MainPos, kBackToWorkshop);
             break;

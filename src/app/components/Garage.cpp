@@ -8,6 +8,8 @@
 #include "garage/GarageBuildProgress.h"
 #include "garage/GearRatioScript.h"
 #include "garage/Parkinglot.h"
+#include "garage/dyno/DynoGraphCopying.h"
+#include "garage/dyno/DynoRunner.h"
 #include "garage/shop/DecalSelectionButton.h"
 #include "garage/shop/PartTileGrid.h"
 #include "garage/shop/PartsGarrageScrollView.h"
@@ -28,6 +30,8 @@ void RegisterGarageComponents() {
     Registry::Add<GearRatioTextScript>("GearRatioTextScript");
     Registry::Add<GearRatioTextScript1>("GearRatioTextScript1");
     Registry::Add<Parkinglot>("Parkinglot");
+    Registry::Add<DynoRunner>("DynoRunner");
+    Registry::Add<DynoGraphCopying>("DynoGraphCopying");
 
     Registry::Add<DecalSelectionButton>("DecalSelectionButton");
     Registry::Add<PartTileGrid>("PartTileGrid");
