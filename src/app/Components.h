@@ -14,4 +14,8 @@ void RegisterMissionComponents();
 void RegisterOnlineComponents();
 void RegisterDecalComponents();
 
+// The developers' tools: only their own program and the play tool make them known, with their assets.
+void RegisterDevToolComponents();
+void AddDevToolAssets();
+
 }  // namespace zv

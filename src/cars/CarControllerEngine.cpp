@@ -37,7 +37,8 @@ void CarController::MatchEngineToGear() {
     gearTopSpeed = CurrentGear().speed;
     if (currentGear == 0) return;
     const float reach = gearTopSpeed * performanceMultiplier * (Boosted(car->speed) + DistanceBonus(true));
-    engineRPM = kIdleRpm + (MaxRpm() - kIdleRpm) * vehicleSpeed / (reach * kUnitsPerKmph);
+    // A gear that reaches no speed, as a new one in the values editor, has nothing to match: the engine idles.
+    engineRPM = reach > 0 ? kIdleRpm + (MaxRpm() - kIdleRpm) * vehicleSpeed / (reach * kUnitsPerKmph) : kIdleRpm;
 }
 
 void CarController::Engine() {

@@ -1,11 +1,19 @@
 #include "Session.h"
 
+#include "app/Components.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/UiProbe.h"
 
 namespace zv::play {
+
+// Scripts may open the developers' scenes as well.
+Session::Session(const GameOptions& options) : game(options) {
+    RegisterDevToolComponents();
+    AddDevToolAssets();
+}
+
 namespace {
 
 using Kind = InputEvent::Kind;

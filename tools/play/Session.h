@@ -17,7 +17,7 @@ class Session {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit Session(const GameOptions& options) : game(options) {}
+    explicit Session(const GameOptions& options);
 
     // Time. The first frame opens the game's first scene, unless a command has loaded another.
     void Frame();

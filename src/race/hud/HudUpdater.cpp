@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
+#include "devtools/ValuesEditor.h"
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
 
@@ -46,11 +47,14 @@ void HudUpdater::Awake() {
     SwitchLayout();
 }
 
+// Outside a race, the values editor's test car feeds the gauges.
 void HudUpdater::OnEnable() {
-    // TODO(ValuesEditor): in its scene, its events of the same names feed the gauges.
     if (GamePlayManager* race = GamePlayManager::instance.Get()) {
         race->Readings.Add(this, &HudUpdater::UpdateReadings);
         race->nosUpdater.Add(this, &HudUpdater::UpdateNos);
+    } else if (ValuesEditor* editor = ValuesEditor::instance.Get()) {
+        editor->Readings.Add(this, &HudUpdater::UpdateReadings);
+        editor->nosUpdater.Add(this, &HudUpdater::UpdateNos);
     }
     GamePlayManager::OnBustedProgress.Add(this, &HudUpdater::UpdateFill);
 }
@@ -59,7 +63,10 @@ void HudUpdater::Start() {
     RadioOn();
     anim->speed = speed;
     ShowUnits();
-    laneButtons->SetActive(RaceKind::IsStreet());
+    // The test car of the values editor changes lanes and meets no police, whatever race was chosen last.
+    const bool tuning = GameData::gameData->currentScene == GameScene::ValuesEditor && !GamePlayManager::instance;
+    laneButtons->SetActive(tuning || RaceKind::IsStreet());
+    if (tuning) policeSiron->SetActive(false);
 }
 
 void HudUpdater::Update() {
@@ -74,6 +81,10 @@ void HudUpdater::OnDisable() {
     if (GamePlayManager* race = GamePlayManager::instance.Get()) {
         race->Readings.RemoveAll(this);
         race->nosUpdater.RemoveAll(this);
+    }
+    if (ValuesEditor* editor = ValuesEditor::instance.Get()) {
+        editor->Readings.RemoveAll(this);
+        editor->nosUpdater.RemoveAll(this);
     }
 }
 
