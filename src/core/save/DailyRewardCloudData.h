@@ -40,6 +40,9 @@ struct DailyRewardCloudData {
     int consecutiveWinCount = 0, missionRaceCount = 0, missionWinCount = 0;
     float previousMissionProgress = 0;
     bool keepShowingRecoveryWeek = false;
+    // By day of the month, the authored day whose mission it has since the last month-end shuffle; empty for the
+    // authored order. Without it a shuffle would be undone by a restart while today's progress stayed.
+    std::vector<int> missionOrder;
 };
 
 }  // namespace zv

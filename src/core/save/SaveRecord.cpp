@@ -177,6 +177,7 @@ void Keys(Io& io, DailyRewardCloudData& r) {
     io("missionWinCount", r.missionWinCount);
     io("previousMissionProgress", r.previousMissionProgress);
     io("keepShowingRecoveryWeek", r.keepShowingRecoveryWeek);
+    io("missionOrder", r.missionOrder);
 }
 
 template <class Io>
