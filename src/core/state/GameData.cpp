@@ -7,6 +7,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scenes.h"
 #include "frontend/menu/MainMenu.h"
+#include "missions/calendar/DailyRewardManager.h"
 #include "online/PlayerActivityReader.h"
 #include "services/backend/Analytics.h"
 
@@ -110,7 +111,7 @@ void GameData::SetDefault() {
 
 void GameData::AdoptMissions(DailyRewardCloudData missions) {
     dailyRewardCloudData = std::move(missions);
-    // TODO(DailyRewardManager): when the calendar exists, it takes the record up with LoadCloudData.
+    if (DailyRewardManager::Instance) DailyRewardManager::Instance->LoadCloudData(dailyRewardCloudData);
 }
 
 void GameData::FocusChangedLog() {

@@ -10,11 +10,13 @@ namespace {
 constexpr std::string_view kLiteralEnd = "</noparse>";
 constexpr float kSmallestSize = 1, kLargestSize = 1000;
 
-SpritePtr InlineSprite(std::string_view name) {
+SpritePtr InlineSprite(std::string_view name, const std::vector<std::string>& own) {
     static const Json numbered = Json::LoadAsset(AssetPath("data/text-sprites.json"));
     const std::optional<int> number = ParseInt(name);
     if (!number) return FindSprite(name);
+    if (*number < 0) return nullptr;
     const auto index = static_cast<size_t>(*number);
+    if (!own.empty()) return index < own.size() ? LoadSprite(own[index]) : nullptr;
     return index < numbered.Size() ? LoadSprite(numbered[index].String()) : nullptr;
 }
 
@@ -97,7 +99,7 @@ private:
     bool AddObject(std::string_view tag, std::string_view name, std::string_view value) {
         TextSpan span = Span(tag);
         span.lineBreak = name == "br";
-        if (name == "sprite") span.sprite = InlineSprite(value);
+        if (name == "sprite") span.sprite = InlineSprite(value, style.sprites);
         if (name == "icon" && !value.empty()) {
             span.text = value;
             span.font = FontFamily::Icons;

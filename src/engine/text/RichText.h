@@ -1,5 +1,5 @@
 // Markup in text: <b>, <i>, <size=24|150%|+4>, <color=#f80|amber>, <sprite=N|name>, <icon=name>, <br> and <noparse>.
-// Anything else in angle brackets is shown as it stands. Sprites are numbered in assets/data/text-sprites.json.
+// Anything else in angle brackets is shown as it stands. Sprites are numbered by the style, or else in assets/data/text-sprites.json.
 #pragma once
 
 #include <optional>

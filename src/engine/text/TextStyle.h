@@ -1,6 +1,9 @@
 // How a piece of text looks and how it fits its box. Lengths are in the box's own units.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Math.h"
 
 namespace zv {
@@ -29,6 +32,8 @@ struct TextStyle {
     TextOverflow overflow = TextOverflow::Visible;
     float minSize = 10;
     bool rich = true;  // False shows markup literally.
+    // What <sprite=N> shows in this text; when empty, the numbering of assets/data/text-sprites.json.
+    std::vector<std::string> sprites;
 
     bool operator==(const TextStyle&) const = default;
 };

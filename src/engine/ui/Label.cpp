@@ -40,6 +40,7 @@ void Label::Bind(Binder& bind) {
     bind.Field("italic", style.italic);
     bind.Field("upper", upper);
     bind.Field("rich", style.rich);
+    bind.Field("sprites", style.sprites);
     bind.Field("letterSpacing", style.letterSpacing);
     bind.Field("lineSpacing", style.lineSpacing);
 

@@ -12,11 +12,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "frontend/menu/MenuRules.h"
 #include "frontend/tutorial/Tutorial.h"
+#include "missions/calendar/DailyRewardManager.h"
+#include "missions/calendar/MonthlyChallengePage.h"
 #include "online/ads/AdDialogBox.h"
 #include "services/backend/Analytics.h"
 
@@ -91,7 +94,8 @@ void MainMenu::Refresh() {
     BuildCarInPos();
     ShowEngineHealth();
     ChangeEngineHealthPosition(false);
-    // TODO(MonthlyChallengePage): Refresh the page, and RefreshUI of the DailyRewardManager, where they exist.
+    if (const Ref<MonthlyChallengePage> page = Scenes::Root().GetInChildren<MonthlyChallengePage>(true)) page->Refresh();
+    if (DailyRewardManager::Instance) DailyRewardManager::Instance->RefreshUI();
     game.UnlockRivals();
     lockOnline->SetActive(game.progress.xp < MenuRules::kOnlineLevel);
 }

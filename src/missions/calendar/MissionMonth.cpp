@@ -21,7 +21,7 @@ static_assert(std::size(kTypeNames) == kMissionTypeCount && std::size(kSubTypeNa
 constexpr float kMostFirstWeekStreak = 2;
 constexpr int kCheapestCarDiamonds = 2500;
 
-MissionDefinition ReadMission(Fields fields) {
+MissionDefinition ReadMission(Fields& fields) {
     MissionDefinition mission;
     mission.missionId = fields["missionId"].String();
     mission.missionDescription = fields["missionDescription"].String();
