@@ -44,6 +44,7 @@ Task DailyRewardManager::CheckDateProgression() {
     DailyRewardCloudData& record = CloudData();
     const std::string todayText = DateOf(*serverTime);
     if (record.lastLoginDate.empty()) record.lastLoginDate = todayText;
+    const bool dateChanged = record.lastLoginDate != todayText;
     const std::optional<int> days = CalendarRules::DaysBetween(record.lastLoginDate, todayText);
     if (!days) {
         isCheckingDateProgression = false;
@@ -57,9 +58,10 @@ Task DailyRewardManager::CheckDateProgression() {
         pay += CalendarRules::AdvanceDay(calendar, IsSignedIn(), payWeeks, PickBelow).pay;
     }
     record.lastLoginDate = todayText;
+    // The same day again changes nothing worth a save; a date gone back is kept, as the next day counts from it.
     if (*days >= 1) {
         AfterDayChange(pay);
-    } else {
+    } else if (dateChanged) {
         Save();
     }
     isCheckingDateProgression = false;
