@@ -9,7 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
-#include "frontend/menu/Avathar.h"
+#include "frontend/profile/Avathar.h"
 #include "missions/calendar/MissionDisplays.h"
 
 namespace zv {

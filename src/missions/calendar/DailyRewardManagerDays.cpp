@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/profile/Avathar.h"
 #include "missions/calendar/DailyRewardManager.h"
 #include "missions/calendar/MissionDisplays.h"
 #include "missions/calendar/MonthlyChallengePage.h"
@@ -183,7 +184,7 @@ Task DailyRewardManager::OnSuccessfulLogin() {
     auto sync = GameData::gameData->SyncAfterLogin();
     co_await sync;
     if (Scenes::ActiveIndex() == kMenuSceneIndex && MainMenu::menu) MainMenu::menu->Refresh();
-    // TODO(Avathar): switch the profile panel's sign-in and sign-out buttons once it offers SwitchSignInOutButtons.
+    if (avatar) avatar->SwitchSignInOutButtons();
 }
 
 // Developer controls.
