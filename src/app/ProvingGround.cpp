@@ -41,18 +41,10 @@ CarController& ProvingGround::Place(CarPtr car, CarRole role, int lane, float x)
 
 float ProvingGround::DriveQuarterMile(CarController& player, const std::function<void()>& frame) {
     const float maxRpm = player.car->engine()->MaxRPM;
-    const float lostInShift = -player.carDeceleration * player.car->gearShiftDelay;
+    const float lostInShift = -player.shiftDeceleration * player.car->gearShiftDelay;
     const float shiftAt = DrivingRules::ShiftWindow(maxRpm, player.perfectShiftrange).middle + lostInShift;
     const InputContext press{InputPhase::Started};
-
-    race->stage = RaceStages::LaunchControl;
-    player.tempTyreHeat = DrivingRules::kBestTyreHeat;
-    player.brake = true;
-    player.Acclerate(press);
-    for (const float giveUp = Time::Now() + kLongestRun; player.engineRPM < maxRpm && Time::Now() < giveUp;) frame();
-
-    race->stage = RaceStages::Race;
-    player.brake = false;
+    Launch(player, frame);
     const float start = Time::Now(), line = player.GetNode().Position().x + kQuarterMile;
     while (player.GetNode().Position().x < line && Time::Now() - start < kLongestRun) {
         frame();
@@ -60,6 +52,18 @@ float ProvingGround::DriveQuarterMile(CarController& player, const std::function
         if (inGear && player.engineRPM >= shiftAt) player.ShiftUp(press);
     }
     return Time::Now() - start;
+}
+
+void ProvingGround::Launch(CarController& player, const std::function<void()>& frame) {
+    race->stage = RaceStages::LaunchControl;
+    player.tempTyreHeat = DrivingRules::kBestTyreHeat;
+    player.brake = true;
+    player.Acclerate(InputContext{InputPhase::Started});
+    const float maxRpm = player.car->engine()->MaxRPM;
+    for (const float giveUp = Time::Now() + kLongestRun; player.engineRPM < maxRpm && Time::Now() < giveUp;) frame();
+
+    race->stage = RaceStages::Race;
+    player.brake = false;
 }
 
 }  // namespace zv

@@ -21,6 +21,8 @@ public:
 
     // Launches on warm tyres and shifts at the best moments; gives the seconds to the line. `frame` runs one frame.
     float DriveQuarterMile(CarController& player, const std::function<void()>& frame);
+    // Holds launch control on warm tyres up to the limiter, and lets go of the brake; the throttle stays down.
+    void Launch(CarController& player, const std::function<void()>& frame);
 
     const std::shared_ptr<CarControllerRequarements> race = std::make_shared<CarControllerRequarements>();
 

@@ -47,6 +47,7 @@ void CarController::Bind(Binder& bind) {
     bind.Optional("smokeDust", smokeDust);
 
     bind.Field("carDeceleration", carDeceleration);
+    bind.Field("shiftDeceleration", shiftDeceleration);
     bind.Field("perfectShiftrange", perfectShiftrange);
     bind.Field("heatDesapatingRate", heatDesapatingRate);
     bind.Field("tyreHeatInfluPercent", tyreHeatInfluPercent);
@@ -92,6 +93,7 @@ void CarController::SetUp() {
     }
 
     if (car->nos()) noslimit = car->nos()->nosLimit;
+    if (car->shiftWindow != Vec2{0}) perfectShiftrange = car->shiftWindow;
     for (Gears::Gear& gear : GearList()) gear.perfectshifted = false;
     currentGearTemp = currentGear;
     gearTopSpeed = CurrentGear().speed;

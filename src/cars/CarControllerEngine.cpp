@@ -80,7 +80,7 @@ void CarController::Coast() {
         AddRpm(engineRPMTemp, carDeceleration);
     } else {
         CutLaunchControl();
-        AddRpm(engineRPM, carDeceleration);
+        AddRpm(engineRPM, gearShifting ? shiftDeceleration : carDeceleration);
         engineRPMTemp = engineRPM;
     }
     TiltBody(0, kTiltRate);

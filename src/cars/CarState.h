@@ -31,6 +31,7 @@ struct CarDrivetrain {
     float engineRPMTemp = 0;  // The engine speed that the wheels feel: it differs in neutral and in a burnout.
     float performanceMultiplier = 1;  // What the engine's health leaves of its power.
     float carDeceleration = 0;        // Rpm a second while coasting; negative.
+    float shiftDeceleration = 0;      // The same while a shift is under way, the clutch in: the revs hang.
 
     int currentGear = 0;      // 0 is neutral.
     int currentGearTemp = 0;  // The gear that the engine speed was last matched to.

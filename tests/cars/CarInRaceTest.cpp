@@ -51,6 +51,12 @@ protected:
         ASSERT_TRUE(RunUntil([rpm] { return Player().engineRPM >= rpm; }, 20));
         ShiftUp();
     }
+    // The revs at which a shift completes in the middle of the car's window.
+    static float BestShift() {
+        const CarController& car = Player();
+        const DrivingRules::ShiftWindow window(car.car->engine()->MaxRPM, car.perfectShiftrange);
+        return window.middle - car.shiftDeceleration * car.car->gearShiftDelay;
+    }
 };
 
 TEST_F(CarInRace, TheBurnOutIsGraded) {
@@ -69,7 +75,7 @@ TEST_F(CarInRace, ShiftsAreGradedAndEachGearPaysOnce) {
     MissionEvents::OnPerfectShift.Add(&Data(), [&] { ++perfectShifts; });
     BurnOutFor(7.5f);
     Launch();
-    ShiftAt(6590);
+    ShiftAt(BestShift());
     EXPECT_TRUE(Shows("PERFECT SHIFT"));
     EXPECT_TRUE(Shows("COINS 19"));
     ShiftAt(5500);
@@ -81,7 +87,7 @@ TEST_F(CarInRace, ShiftsAreGradedAndEachGearPaysOnce) {
     EXPECT_GE(score, 19);
     Strike("q");
     Run(0.2f);
-    Player().engineRPM = 6590;
+    Player().engineRPM = BestShift();
     ShiftUp();
     EXPECT_EQ(perfectShifts, 2);
     EXPECT_EQ(Race().score, score);
@@ -91,7 +97,7 @@ TEST_F(CarInRace, ACleanQuarterMileTakesFifteenSecondsBesideAQuieterOpponent) {
     BurnOutFor(7.5f);
     Launch();
     const IngameCars& opponent = *Race().enemyplayerCar;
-    for (int gear = 1; gear < 4; ++gear) ShiftAt(6590);
+    for (int gear = 1; gear < 4; ++gear) ShiftAt(BestShift());
     EXPECT_NEAR(opponent.carSoundManager->engineSound->masterVolume, 0.35f * opponent.car->soundvolume, 0.01f);
     EXPECT_NEAR(Player().soundManager->engineSound->masterVolume, Player().car->soundvolume, 0.01f);
 

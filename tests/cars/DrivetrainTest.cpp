@@ -100,7 +100,8 @@ TEST_F(Drivetrain, AShiftLiftsTheThrottleAndPressesItAgain) {
     int pulses = 0;
     Haptics::Pulsed().Add(&car, [&pulses] { ++pulses; });
     Hold("w");
-    ASSERT_TRUE(RunUntil([&] { return car.engineRPM > 6580; }));
+    const float best = ShiftWindow(7000, car.perfectShiftrange).middle - car.shiftDeceleration * car.car->gearShiftDelay;
+    ASSERT_TRUE(RunUntil([&] { return car.engineRPM > best - 10; }));
     Strike("e");
     EXPECT_FALSE(car.accelerator);
     EXPECT_EQ(car.hudValues.currentGear, "-");

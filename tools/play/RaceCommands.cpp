@@ -20,7 +20,6 @@ constexpr float kCarLength = 8;            // at no less than this many world un
 constexpr float kSteeringKmph = 45;        // A slower car takes too long to change lanes.
 constexpr float kSecondsToSwerve = 0.35f, kSecondsToBrake = 0.6f;
 constexpr float kCarHeight = 1.5f;
-constexpr float kLabouring = 0.55f;  // Of the rev limit.
 constexpr int kSwipeFrames = 4;
 
 // The place of the next word among `names`.
@@ -177,7 +176,7 @@ void ChangeGear(Session& session) {
     const bool revving = car.hudValues.perfectshift > kGoodShift || car.engineRPM >= limit;
     if (car.currentGear == 0 || (revving && IsInStage(RaceStages::Race))) {
         if (!car.IsInLastGear()) session.Tap(kShiftUp);
-    } else if (Race().isLineSwitchable && car.currentGear > 1 && car.engineRPM < kLabouring * limit) {
+    } else if (Race().isLineSwitchable && car.hudValues.cannotPull) {  // As the shift-down button glows.
         session.Tap(kShiftDown);
     }
 }

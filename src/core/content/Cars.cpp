@@ -49,6 +49,10 @@ void ReadDrivetrain(Car& car, Fields& fields, const Json& drivetrains) {
     car.accelerationSpeed = fields.Positive("pull");
     car.gearSet = ReadGears(gearbox, fields.Positive("topSpeed"), car.accelerationSpeed);
     car.gearShiftDelay = drivetrains["gearShiftDelay"].Float();
+    if (const Json* window = fields.Find("shiftWindow")) {
+        if (window->Size() != 2 || (*window)[0].Float() <= (*window)[1].Float()) window->Fail("needs [begin, end], begin the further below");
+        car.shiftWindow = {(*window)[0].Float(), (*window)[1].Float()};
+    }
     car.torqueModifier = Curve::FromJson(drivetrains["torqueModifier"]);
     car.torqueRoll = Curve::FromJson(drivetrains["torqueRoll"]);
 

@@ -113,6 +113,7 @@ public:
     Gears gearSet;
     float finalDriveValue = 0;
     float gearShiftDelay = 0;  // Seconds.
+    Vec2 shiftWindow{0};       // Rpm below the limit at which the perfect shift's window begins and ends; 0 keeps the template's.
     bool frontWheelDrive = false, backWheelDrive = false, allWheelDrive = false;
     bool electricVehicle = false;
     float topSpeedEV = 0, minTorqueEv = 0, maxTorqueEv = 0;
