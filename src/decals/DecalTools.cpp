@@ -32,6 +32,7 @@ void DecalTools::Bind(Binder& bind) {
     bind.Field("watermark", watermark);
     bind.Field("hideButton", hideButton);
     bind.Field("unHideButton", unHideButton);
+    bind.Optional("hint", hint);
     bind.Action("PaintBrush", this, &DecalTools::PaintBrush);
     bind.Action("Eracer", this, &DecalTools::Eracer);
     bind.Action("Stamp", this, &DecalTools::Stamp);
@@ -86,6 +87,7 @@ void DecalTools::Switch(Tools chosen) {
         isDrawing = !isDrawing;
         Highlight(mine, isDrawing);
     }
+    if (isDrawing && hint) hint->SetActive(false);
     if (isDrawing && DecalSystem::instance) DecalSystem::instance->Stamp(tool == Tools::PaintBrush);
 }
 

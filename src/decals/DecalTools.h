@@ -57,6 +57,7 @@ private:
     Color selectColor = Color::white;
     Curve zoomCurve;
     Ref<Node> watermark, hideButton, unHideButton;
+    Ref<Node> hint;  // How to paint; gone once the player has.
     bool disableButtonsIsDrawing = false;
 };
 
