@@ -11,6 +11,7 @@ void RegisterAll() {
     RegisterRaceComponents();
     RegisterGarageComponents();
     RegisterFrontEndComponents();
+    RegisterStoryComponents();
     RegisterMissionComponents();
     RegisterOnlineComponents();
     RegisterDecalComponents();

@@ -10,6 +10,7 @@ void RegisterCarComponents();
 void RegisterRaceComponents();
 void RegisterGarageComponents();
 void RegisterFrontEndComponents();
+void RegisterStoryComponents();
 void RegisterMissionComponents();
 void RegisterOnlineComponents();
 void RegisterDecalComponents();

@@ -11,6 +11,7 @@
 #include "engine/ui/Dropdown.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/RaceModesUiManager.h"
+#include "frontend/story/RivalMenu.h"
 #include "frontend/tutorial/Tutorial.h"
 #include "garage/Garage.h"
 #include "online/ads/AdDialogBox.h"
@@ -105,8 +106,7 @@ void MainMenu::RestoreRacePage() {
 
     mainMenuPannel->SetActive(false);
     racePannel->SetActive(true);
-    // TODO(RivalPannel): show the rival's series, and go on with its dialogue or with OpenSubMenuRival.
-    if (game.isrival) return;
+    if (game.isrival) return RivalMenu::RestoreAfterRivalRace(*this);
 
     raceUiManager->MarkSelection();
     if (!game.isMultiplayer) {
