@@ -31,7 +31,7 @@ public:
     void OpenSubMenuRival();  // Chooses the rival again a moment later, as its card would.
 
 private:
-    void Awake() override { instance = this; }
+    void OnBuilt() override { instance = this; }  // The page is hidden until the race page shows it.
     void Restore(MainMenu& menu);
     Task ChooseRivalLater();
     void ShowProgress();

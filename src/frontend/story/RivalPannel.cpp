@@ -57,6 +57,7 @@ void RivalPannel::PopulateButtons() {
     for (Node* old : std::vector(containerTransform->Children())) old->SetActive(false);
     for (const RivalPtr& rival : SeriesRivals(series)) {
         Node& card = rivalPrefab->Instantiate(containerTransform.Get());
+        card.name = "Rival" + std::to_string(rivalButtonsList.size());  // By position, for scripts and tests.
         const Ref<RivalButton> button = card.Get<RivalButton>();
         button->rivalPannel = this;
         button->SetRival(rival);
@@ -93,6 +94,7 @@ void RivalPannel::EnableGameObjectRivalSeriesTwo(RivalPtr rival) {
 }
 
 void RivalPannel::DisableGameObjectRivalSeriesTwo(RivalPtr rival) {
+    GameData::gameData->UnlockRivals();  // A story part may have opened the next rival; the cards show it.
     mainPannel->SetActive(true);
     subButtons->GetNode().SetActive(false);
     subButtons->SetRival(std::move(rival));
