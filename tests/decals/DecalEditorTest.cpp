@@ -252,5 +252,83 @@ TEST_F(DecalEditorTest, TheRecentStripKeepsTheNewestFirst) {
     EXPECT_EQ(strip.recentColors.front(), blue);
 }
 
+// The stamp lands where the preview shows the brush, however the brush is turned and mirrored and the car shown.
+TEST_F(DecalEditorTest, PaintLandsUnderTheBrushPreview) {
+    // An L: a long arm along x and a short one up, so that a turn or a mirror cannot go unseen.
+    Bitmap picture(9, 9);
+    for (int i = 0; i < 9; ++i) picture.At(i, 0) = {255, 255, 255, 255};
+    for (int j = 0; j < 5; ++j) picture.At(0, j) = {255, 255, 255, 255};
+    const SpritePtr shape = Sprite::Create(Texture::Create(picture), {0, 0, 9, 9});
+
+    for (const Vec2& screen : {Vec2(1280, 960), Vec2(1680, 720)}) {
+        runtime->SetScreenSize(screen);
+        for (const bool zoomed : {false, true}) {
+            for (const bool flipped : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}x{} zoomed {} flipped {}", screen.x, screen.y, zoomed, flipped));
+                Open();
+                DecalBrush& brush = *DecalBrush::instance;
+                brush.brushes["test/L"] = {shape, shape->texture, shape->rect, {4, 4},
+                                           std::make_shared<const std::vector<DecalBrushPoint>>(
+                                               DecalPainting::BrushPoints(picture, {4.5f, 4.5f}))};
+                brush.OnButtonSelect("test/L");
+                brush.rotation = 45;
+                brush.scale = 2;
+                brush.flipx = flipped;
+                for (int step = 0; step < (zoomed ? 4 : 0); ++step) Tap("ZoomIn");
+                Editor().carPosition->Translate({0.3f, -0.2f, 0});  // As the move tool leaves it.
+                brush.UpdatePointer();
+                Frames();
+                const Vec2 door = Camera::Main()->WorldToScreen(Data_().selectedSprite->bodyTransform->Position());
+                Drag(door + Vec2(-40, 15) - Editor().pointer);
+
+                // Where the preview draws the middle of each of the brush's texels.
+                const Node& preview = *UiProbe::Find("PreviewPicture");
+                const auto& body = *Data_().selectedSprite;
+                std::vector<glm::ivec2> shown;
+                for (const DecalBrushPoint& point : *brush.selectedBrush->points) {
+                    const Vec2 local = (Vec2(point.position) + Vec2(4) + 0.5f - Vec2(4.5f)) / shape->pixelsPerUnit;
+                    shown.push_back(Data_().WorldSpaceToTextureSpace(body, preview.ToWorld().Point(local)));
+                }
+                Editor().Stamp(true);
+                const Bitmap& layer = Layer(1);
+                for (const glm::ivec2& texel : shown) {
+                    bool near = false;
+                    for (int dx = -1; dx <= 1 && !near; ++dx) {
+                        for (int dy = -1; dy <= 1 && !near; ++dy) {
+                            const int x = texel.x + dx, y = texel.y + dy;
+                            near = x >= 0 && y >= 0 && x < layer.width && y < layer.height && layer.At(x, y).a > 0;
+                        }
+                    }
+                    EXPECT_TRUE(near) << "texel " << texel.x << ", " << texel.y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(DecalEditorTest, ADamagedPictureIsSetAsideAndItsLayerStartsBlankUnderItsName) {
+    Open();
+    PointerOnTheDoor();
+    Tap("Paint");
+    Tap("Back");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == SceneNames::kGarage; }));
+    const std::array<std::string, 5> names = Data().decals.decals.at(0).decalData.at(0).layers;
+    const Path damaged = Data().DecalFolder() / (names[0] + ".png");
+    WriteFileAtomically(damaged, "not a picture");
+
+    Restart();
+    Open();
+    EXPECT_EQ(Painted(1), 0);
+    EXPECT_TRUE(std::filesystem::exists(damaged.string() + ".damaged"));
+    EXPECT_EQ(Editor().decal->decalLayers[0].layers[0].imageName, names[0]);
+    Log::TakeUnhandled();
+    Tap("Back");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == SceneNames::kGarage; }));
+    EXPECT_EQ(ReadPngSize(damaged), glm::ivec2(1000, 283));
+
+    Restart();
+    EXPECT_FALSE(Data().SelectedCar()->decal->correpted);
+}
+
 }  // namespace
 }  // namespace zv
