@@ -2,11 +2,13 @@
 #include "cars/CarManagement.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
+#include "decals/ColorPickerInput.h"
 #include "decals/DecalBrush.h"
 #include "decals/DecalSystem.h"
 #include "decals/DecalTools.h"
 #include "decals/HSVColorPicker.h"
 #include "decals/RecentColors.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -328,6 +330,37 @@ TEST_F(DecalEditorTest, ADamagedPictureIsSetAsideAndItsLayerStartsBlankUnderItsN
 
     Restart();
     EXPECT_FALSE(Data().SelectedCar()->decal->correpted);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+using PointerReader = EngineTest;
+
+TEST_F(PointerReader, TheMouseAndThePrimaryTouchAreOnePointer) {
+    Node& reader = Node::Create("Pointer");
+    ColorPickerInput& input = reader.Add<ColorPickerInput>();
+    Input::Push({.kind = InputEvent::Kind::TouchDown, .position = {120, 80}});
+    Frames();
+    EXPECT_TRUE(input.PointerDown());
+    EXPECT_EQ(input.GetPointerPosition(), Vec2(120, 80));
+    Input::Push({.kind = InputEvent::Kind::TouchUp, .position = {120, 80}});
+    Frames();
+    EXPECT_FALSE(input.PointerDown());
+
+    reader.SetActive(false);
+    Input::Push({.kind = InputEvent::Kind::TouchDown, .position = {10, 10}});
+    Frames();
+    EXPECT_FALSE(input.PointerDown());
+
+    const Json twoControls = Json::Parse(R"({"maps": {"Touch": {
+        "ScreenPosition": ["<Mouse>/position", "<Touchscreen>/touch1/position"], "PointerClick": "<Mouse>/press"}}})");
+    EXPECT_THROW(ColorPickerActions{twoControls}, std::exception);
+    const Json noClick = Json::Parse(R"({"maps": {"Touch": {"ScreenPosition": "<Mouse>/position"}}})");
+    EXPECT_THROW(ColorPickerActions{noClick}, std::exception);
 }
 
 }  // namespace

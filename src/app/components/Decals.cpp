@@ -1,4 +1,5 @@
 #include "app/Components.h"
+#include "decals/ColorPickerInput.h"
 #include "decals/DecalBrush.h"
 #include "decals/DecalLayers.h"
 #include "decals/DecalSystem.h"
@@ -18,6 +19,7 @@ void RegisterDecalComponents() {
     Registry::Add<PaintButton>("PaintButton");
     Registry::Add<HSVColorPicker>("HSVColorPicker");
     Registry::Add<RecentColors>("RecentColors");
+    Registry::Add<ColorPickerInput>("ColorPickerInput");
 }
 
 }  // namespace zv

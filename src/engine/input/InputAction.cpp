@@ -19,6 +19,16 @@ InputBinding InputBinding::Parse(const std::string& path) {
     constexpr std::string_view kKeyboard = "<Keyboard>/";
     if (path.starts_with(kKeyboard)) return {path, Control::Key, ToLower(path.substr(kKeyboard.size()))};
 
+    // A mouse acts as the primary touch, and a pointer's own bindings name it so.
+    constexpr std::pair<const char*, Control> kPrimary[]{{"<Mouse>/position", Control::Position},
+                                                         {"<Mouse>/press", Control::Press},
+                                                         {"<Touchscreen>/position", Control::Position},
+                                                         {"<Touchscreen>/Press", Control::Press},
+                                                         {"<Touchscreen>/press", Control::Press}};
+    for (const auto& [named, control] : kPrimary) {
+        if (path == named) return {path, control, {}, 0};
+    }
+
     constexpr std::pair<const char*, Control> kControls[]{
         {"/press", Control::Press}, {"/position", Control::Position}, {"/delta", Control::Delta}};
     for (const auto& [ending, control] : kControls) {

@@ -11,12 +11,26 @@ using Control = InputBinding::Control;
 
 namespace {
 
-InputBinding ReadBinding(const Json& path) {
+InputBinding ReadOne(const Json& path) {
     try {
         return InputBinding::Parse(path.String());
     } catch (const std::invalid_argument& error) {
         path.Fail(error.what());
     }
+}
+
+// An action works one control: a list of paths must name the same one, such as the mouse and the primary touch.
+InputBinding ReadBinding(const Json& paths) {
+    if (!paths.IsArray()) return ReadOne(paths);
+    if (paths.Size() == 0) paths.Fail("an action needs a control");
+    const InputBinding first = ReadOne(paths[0]);
+    for (const Json& path : paths) {
+        const InputBinding other = ReadOne(path);
+        if (other.control != first.control || other.slot != first.slot || other.key != first.key) {
+            path.Fail("names another control than '" + first.path + "'");
+        }
+    }
+    return first;
 }
 
 }  // namespace
