@@ -1,9 +1,12 @@
 // The commands that know nothing of cars: input, time, checks and the world outside.
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "Commands.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiProbe.h"
 
 namespace zv::play {
@@ -90,7 +93,18 @@ const Command shot("shot", [](Session& session, Words& words) { session.Shot(wor
 const Command tree("tree", [](Session& session, Words&) { fmt::print("{}", session.Tree()); });
 
 const Command network("network", [](Session&, Words& words) { Runtime::Current().SetOnline(words.OnOrOff()); });
-const Command clock("clock", [](Session&, Words& words) { Runtime::Current().AdvanceWallClock(words.Number()); });
+// clock +SECONDS; or clock tomorrow [HOUR]: on to the next day of UTC at that hour, 9 by default, however long the
+// script has played, so that days in a row never skip one.
+const Command clock("clock", [](Session&, Words& words) {
+    if (!words.Skip("tomorrow")) {
+        Runtime::Current().AdvanceWallClock(words.Number());
+        return;
+    }
+    constexpr double kDay = 24 * 3600, kHour = 3600;
+    const double hour = words.NumberOr(9);
+    const double now = std::chrono::duration<double>(WallClock::Now().time_since_epoch()).count();
+    Runtime::Current().AdvanceWallClock(std::floor(now / kDay) * kDay + kDay + hour * kHour - now);
+});
 const Command focus("focus", [](Session& session, Words& words) {
     Runtime::Current().SetFocus(words.OnOrOff());
     session.Frame();

@@ -39,6 +39,7 @@ void MonthlyDaySlot::Bind(Binder& bind) {
     bind.Field("canvasGroup", canvasGroup);
     bind.Field("CanvasGroupCompleted", CanvasGroupCompleted);
     bind.Optional("anim", anim);
+    bind.Optional("claimButton", claimButton);
     bind.Action("OnClaimButtonClicked", this, &MonthlyDaySlot::OnClaimButtonClicked);
     bind.Action("OnWatchAdClicked", this, &MonthlyDaySlot::OnWatchAdClicked);
 }
@@ -52,6 +53,7 @@ void MonthlyDaySlot::Show(DayMissionState state) {
     SetShown(lockedObj, look.lockedObj);
     SetShown(claimedobj, look.claimedobj);
     SetShown(previousMissionText, look.previousMissionText);
+    SetShown(claimButton, !look.claimedobj);
     canvasGroup->SetAlpha(look.canvasGroup);
     if (look.completedGroup) CanvasGroupCompleted->SetAlpha(*look.completedGroup);
     // A claimed tile stops its animation for good, also when the slot later shows another day.

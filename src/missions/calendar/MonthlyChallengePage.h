@@ -36,6 +36,7 @@ public:
 
 private:
     Ref<Node> normalRoot, completedRoot, watchAd, reward, claimedobj, lockedObj, previousMissionText;
+    Ref<Node> claimButton;  // Under `completedRoot`; the claimed stamp takes its place.
     Ref<CanvasGroup> canvasGroup, CanvasGroupCompleted;
     Ref<Animator> anim;
     int dayNumber = 1;
