@@ -32,6 +32,7 @@ public:
     void LoadCloudData(const DailyRewardCloudData& data);
     void RequestDateProgressionCheck();  // Waits for the next scene while the welcome scene is on.
     Task CheckDateProgression();
+    void CatchUp(const std::string& todayText);  // What the check does once the server's date ("yyyy-MM-dd") is in.
 
     // The day and its mission. Day numbers are of the month, 1 to 28.
     DailyRewardCloudData& CloudData() const;

@@ -42,15 +42,21 @@ Task DailyRewardManager::CheckDateProgression() {
         isCheckingDateProgression = false;
         co_return;
     }
+    try {
+        CatchUp(DateOf(*serverTime));
+    } catch (...) {
+        isCheckingDateProgression = false;  // The next poll tries again.
+        throw;
+    }
+    isCheckingDateProgression = false;
+}
+
+void DailyRewardManager::CatchUp(const std::string& todayText) {
     DailyRewardCloudData& record = CloudData();
-    const std::string todayText = DateOf(*serverTime);
     if (record.lastLoginDate.empty()) record.lastLoginDate = todayText;
     const bool dateChanged = record.lastLoginDate != todayText;
     const std::optional<int> days = CalendarRules::DaysBetween(record.lastLoginDate, todayText);
-    if (!days) {
-        isCheckingDateProgression = false;
-        co_return;
-    }
+    if (!days) return;
     // Each passed day moves the calendar on by one; the money, the displays and the save follow once.
     CalendarRules::Payment pay;
     auto calendar = Calendar();
@@ -65,7 +71,6 @@ Task DailyRewardManager::CheckDateProgression() {
     } else if (dateChanged) {
         Save();
     }
-    isCheckingDateProgression = false;
 }
 
 void DailyRewardManager::AdvanceDay() {
