@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
 
 namespace zv {
 
@@ -76,8 +78,12 @@ private:
 };
 
 // A missing or null value keeps its default, an unknown key is ignored, and a wrong type throws `JsonError`.
+// A save may have been edited, or come from a cloud copy that anyone signed in could write: whole numbers are brought
+// into range, and a text longer than any the game writes is cut, so that one odd value never costs the whole game.
 class RecordReader {
 public:
+    static constexpr int kLongestText = 256;  // Characters; names, versions and dates are far shorter.
+
     template <class T>
     void operator()(std::string_view key, T& value) const {
         if (const Json* member = object.Find(key)) Read(*member, value);
@@ -94,7 +100,20 @@ private:
     explicit RecordReader(const Json& members) : object(members) {}
 
     static void ReadPresent(const Json& json, bool& flag) { flag = json.Bool(); }
-    static void ReadPresent(const Json& json, std::string& string) { string = json.String(); }
+    static void ReadPresent(const Json& json, std::string& string) {
+        const std::string& read = json.String();
+        if (read.size() <= std::size_t(kLongestText)) {
+            string = read;
+            return;
+        }
+        string = FirstChars(read, kLongestText);
+        if (string.size() < read.size()) Log::Warn("A text of {} bytes in a save is cut to {} characters", read.size(), kLongestText);
+    }
+    static int WholeNumber(const Json& json) {
+        const double read = json.Double();
+        if (std::isnan(read) || std::trunc(read) != read) json.Fail("expected a whole number");
+        return static_cast<int>(std::clamp(read, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+    }
     // The shortest form of the largest float reads as slightly more than it, and nothing in a save can use a NaN.
     static void ReadPresent(const Json& json, float& number) {
         constexpr double kLargest = std::numeric_limits<float>::max();
@@ -122,7 +141,7 @@ private:
             RecordReader members(json);
             Keys(members, value);
         } else {
-            value = static_cast<T>(json.Int());
+            value = static_cast<T>(WholeNumber(json));
         }
     }
 

@@ -188,8 +188,8 @@ void GameData::SetLoadedData(const GameDataForSaving& data) {
 void GameData::RestoreValues(const GameDataForSaving& data) {
     EachPlainValue(*this, data, [](auto& live, const auto& saved) { live = saved; });
     KeepInRange(*this);
-    progress.SetCoins(std::clamp(data.coins, -kLargestAmount, kLargestAmount));
-    progress.SetDiamonds(std::clamp(data.diamonds, -kLargestAmount, kLargestAmount));
+    progress.SetCoins(std::clamp(data.coins, 0, kLargestAmount));
+    progress.SetDiamonds(std::clamp(data.diamonds, 0, kLargestAmount));
     cointemp = progress.Coins();
     diamondtemp = progress.Diamonds();
     tempScore = progress.onlineScore;

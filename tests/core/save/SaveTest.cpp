@@ -171,7 +171,7 @@ TEST_F(SaveTest, AnUnreadableFileIsSetAsideAndCountsAsNone) {
         "100000000",
         SaveFile::ToBinary("[]"),
         SaveFile::ToBinary(R"({"coins":"many"})"),
-        SaveFile::ToBinary(R"({"coins":99999999999999999999})"),
+        SaveFile::ToBinary(R"({"coins":12.5})"),
         SaveFile::ToBinary(R"({"ownedCars":[7]})"),
         SaveFile::ToBinary(R"({"ownedCars":{"GaragePos":0}})"),
         SaveFile::ToBinary(std::string(200'000, '[') + std::string(200'000, ']')),
@@ -233,6 +233,30 @@ TEST_F(SaveTest, AbsurdNumbersLeaveAPlayableGame) {
         }
     }
     EXPECT_GT(tried, 150);
+}
+
+// Whole numbers beyond an int and texts beyond any the game writes cost only themselves.
+TEST_F(SaveTest, NumbersOutOfRangeAreClampedAndLongTextsCut) {
+    const std::string nickname(50'000, 'n');
+    const struct {
+        const char* json;
+        int coins, diamonds, level;
+    } cases[]{
+        {R"({"coins":99999999999999999999,"diamonds":-7,"xp":1e30})", 2'000'000'000, 0, 100'000},
+        {R"({"coins":-99999999999999999999,"diamonds":2147483648,"xp":-3})", 0, 2'000'000'000, 0},
+        {R"({"coins":12,"diamonds":34,"xp":5})", 12, 34, 5},
+    };
+    for (const auto& [json, coins, diamonds, level] : cases) {
+        SCOPED_TRACE(json);
+        std::string text = json;
+        text.insert(1, fmt::format(R"("nickname":"{}",)", nickname));
+        const std::optional<GameDataForSaving> record = GameDataForSaving::Parse(text);
+        Data().SetLoadedData(*record);
+        EXPECT_EQ(Data().progress.Coins(), coins);
+        EXPECT_EQ(Data().progress.Diamonds(), diamonds);
+        EXPECT_EQ(Data().progress.xp, level);
+        EXPECT_EQ(Data().nickname, nickname.substr(0, 256));
+    }
 }
 
 TEST_F(SaveTest, AGearListOfAnImpossibleLengthLeavesTheStockOne) {
