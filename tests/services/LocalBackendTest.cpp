@@ -1,6 +1,13 @@
 #include "services/backend/local/LocalBackend.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <chrono>
+
+#include "core/save/SaveFile.h"
+#include "services/backend/Analytics.h"
+#include "services/backend/local/Sql.h"
 
 #include "services/identity/RandomNonce.h"
 #include "support/GameTest.h"
@@ -122,6 +129,40 @@ TEST_F(LocalBackendTest, CallsAnswerLaterAndFailWithoutANetwork) {
     EXPECT_ANY_THROW(Await(tree.Write({"a"}, "2")));
     runtime->SetOnline(true);
     EXPECT_EQ(Await(tree.Read({"a"})), "1");
+}
+
+// The backend file holds every account's password hash, the data folder the player's saves.
+TEST_F(LocalBackendTest, ItsFilesAreTheOwnersAloneAndALinkInTheFolderLeadsNowhere) {
+    Await(tree.Write({"a"}, "1"));
+    Data().SaveData();
+    WorkQueue::DrainAll();
+    for (const Path& file : {dataFolder / "backend.sqlite", Data().SaveFilePath()}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0) << file;
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << file;
+    }
+
+    const Path outside = dataFolder / "outside", log = dataFolder / LocalBackend::kAnalyticsFile;
+    WriteFileAtomically(outside, "mine\n");
+    std::filesystem::remove(log);
+    std::filesystem::create_symlink(outside, log);
+    Analytics::LogEvent("Planted");
+    Await(tree.Read({"a"}));  // After the analytics line, on the same thread.
+    EXPECT_EQ(ReadFile(outside), "mine\n");
+}
+
+// Quitting while another copy of the game holds the file waits for it once, not once for every pending call.
+TEST_F(LocalBackendTest, QuittingWaitsForABusyFileOnceInAll) {
+    const Path file = dataFolder / "busy.sqlite";
+    Sql other(file);
+    other.Run("BEGIN EXCLUSIVE");
+    auto backend = std::make_unique<LocalBackend>(file);
+    backend->Start();
+    for (int call = 0; call < 4; ++call) backend->GetDatabase().Write({"a"}, std::to_string(call));
+    const auto began = std::chrono::steady_clock::now();
+    backend.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(9));
+    other.Run("ROLLBACK");
 }
 
 TEST(RandomNonce, MakesAndDigestsNonces) {

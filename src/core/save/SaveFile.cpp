@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -27,12 +28,14 @@ bool SurvivesSaving(const GameDataForSaving& record, std::string_view json) {
     return rewritten == json || Json::Parse(rewritten) == Json::Parse(json);
 }
 
-void KeepOriginal(const Path& file, std::string_view text) {
+bool KeepOriginal(const Path& file, std::string_view text) {
     try {
         Log::Warn("The save is damaged or from another version; a copy is kept as {}",
                   KeepBeside(file, "original", text).string());
+        return true;
     } catch (const std::exception& error) {
         Log::Error("Could not keep a copy of the save: {}", error.what());
+        return false;
     }
 }
 
@@ -74,13 +77,35 @@ std::string SaveFile::ConvertToString(std::string bytes) {
 }
 
 void SaveFile::Write(Path file, std::string json) {
-    writer.Run([file = std::move(file), json = std::move(json)] {
+    writer.Run([this, file = std::move(file), json = std::move(json)] {
         try {
-            WriteFileAtomically(file, ToBinary(ConvertToByteArray(json)));
+            Replace(file, json);
+            failing = false;
         } catch (const std::exception& error) {
             Log::Error("Could not write the save: {}", error.what());
+            failing = true;
         }
     });
+}
+
+// On the writer's thread.
+void SaveFile::Replace(const Path& file, const std::string& json) {
+    std::optional<std::string> original;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto pending = uncopied.find(file); pending != uncopied.end()) original = pending->second;
+    }
+    if (original) {
+        if (!KeepOriginal(file, *original)) throw std::runtime_error("the old save could not be copied first");
+        const std::scoped_lock lock(mutex);
+        uncopied.erase(file);
+    }
+    WriteFileAtomically(file, ToBinary(ConvertToByteArray(json)));
+}
+
+std::string SaveFile::TakeSetAsideName() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(setAsideName, {});
 }
 
 std::optional<GameDataForSaving> SaveFile::Read(const Path& file) {
@@ -90,7 +115,13 @@ std::optional<GameDataForSaving> SaveFile::Read(const Path& file) {
         if (!text) return std::nullopt;
         const std::string json = ConvertToString(FromBinary(*text));
         GameDataForSaving record = GameDataForSaving::Parse(json);
-        if (!SurvivesSaving(record, json)) KeepOriginal(file, *text);
+        const bool kept = SurvivesSaving(record, json) || KeepOriginal(file, *text);
+        const std::scoped_lock lock(mutex);
+        if (kept) {
+            uncopied.erase(file);
+        } else {
+            uncopied[file] = *text;
+        }
         return record;
     } catch (const std::exception& error) {
         Log::Error("The save {} is unreadable: {}", file.string(), error.what());
@@ -102,7 +133,11 @@ std::optional<GameDataForSaving> SaveFile::Read(const Path& file) {
 bool SaveFile::SetAside(const Path& file, std::string_view reason) {
     writer.Drain();
     try {
-        Log::Warn("The save is kept as {}", SetFileAside(file, reason).string());
+        const Path aside = SetFileAside(file, reason);
+        Log::Warn("The save is kept as {}", aside.string());
+        const std::scoped_lock lock(mutex);
+        uncopied.erase(file);
+        if (reason == "unreadable") setAsideName = aside.filename().string();
         return true;
     } catch (const std::exception& error) {
         Log::Error("Could not set the save aside: {}", error.what());

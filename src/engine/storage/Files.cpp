@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
@@ -16,12 +17,19 @@ namespace {
 namespace fs = std::filesystem;
 
 std::mutex foldersMutex;
+std::atomic<bool> diskIsFull = false;
+
+void CheckSpace(const Path& file) {
+    if (diskIsFull) throw std::system_error(ENOSPC, std::generic_category(), file.string());
+}
 std::vector<Path> addedAssetFolders;
+
+constexpr mode_t kOwnerOnly = 0600;  // The data folder holds saves and accounts: no other user reads them.
 
 // An open file whose failures throw, naming it.
 class OpenFile {
 public:
-    OpenFile(Path file, int flags) : path(std::move(file)), handle(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    OpenFile(Path file, int flags) : path(std::move(file)), handle(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
         if (handle < 0) Fail();
     }
     OpenFile(const OpenFile&) = delete;
@@ -134,8 +142,9 @@ void WriteFileAtomically(const Path& file, std::string_view bytes) {
 
 AtomicFileWriter::AtomicFileWriter(Path target)
     : file(std::move(target)), temporary(fmt::format("{}.{}{}", file.string(), ::gettid(), kUnfinishedExtension)) {
+    CheckSpace(file);
     MakeFolderOf(file);
-    handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
     if (handle < 0) throw std::system_error(errno, std::generic_category(), temporary.string());
 }
 
@@ -152,6 +161,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
 }
 
 void AtomicFileWriter::Flush() {
+    CheckSpace(file);
     std::string_view rest = buffer;
     while (!rest.empty()) {
         const ssize_t written = ::write(handle, rest.data(), rest.size());
@@ -176,8 +186,13 @@ void AtomicFileWriter::Commit() {
 }
 
 void AppendToFile(const Path& file, std::string_view bytes) {
+    CheckSpace(file);
     MakeFolderOf(file);
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).Write(bytes);  // A planted link leads nowhere.
+}
+
+void SimulateFullDisk(bool full) {
+    diskIsFull = full;
 }
 
 Path SetFileAside(const Path& file, std::string_view reason) {

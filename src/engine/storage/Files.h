@@ -47,7 +47,10 @@ private:
     int handle = -1;
     std::string buffer;
 };
+// Neither follows a symbolic link in the file's place, and both create files that only their owner may read.
 void AppendToFile(const Path& file, std::string_view bytes);
+// From now on every write and append fails as on a full disk, or works again; for tests and the play tool.
+void SimulateFullDisk(bool full);
 // Renames a file to "NAME.REASON" (numbered when that is taken) and gives the new path. Throws on failure.
 Path SetFileAside(const Path& file, std::string_view reason);
 // Writes the bytes under such a name, unless one of those files has them already, and gives its path.

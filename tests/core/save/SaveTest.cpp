@@ -203,6 +203,19 @@ TEST_F(SaveTest, AReadableFileThatWouldLoseSomethingIsCopiedOnce) {
     EXPECT_TRUE(std::ranges::is_permutation(Kept("original"), files));
 }
 
+TEST_F(SaveTest, ALossySaveIsReplacedOnlyOnceItsCopyIsWritten) {
+    const std::string lossy = SaveFile::ToBinary(Replace(SaveFile::FromBinary(*FileText()), "diamonds", "diamondr"));
+    PutFile(lossy);
+    SimulateFullDisk(true);
+    ASSERT_TRUE(Data().LoadDataFromLocal());
+    Data().SaveData();
+    EXPECT_EQ(FileText(), lossy);
+    SimulateFullDisk(false);
+    Data().SaveData();
+    EXPECT_NE(FileText(), lossy);
+    EXPECT_THAT(Kept("original"), ElementsAre(lossy));
+}
+
 // Every whole number of a save in turn becomes the same absurd one.
 TEST_F(SaveTest, AbsurdNumbersLeaveAPlayableGame) {
     GameDataForSaving small = Data().GetDataForSavingClass();

@@ -10,6 +10,7 @@
 namespace zv {
 namespace {
 
+constexpr std::chrono::milliseconds kLongestWaitAtQuit{5000};
 constexpr std::uintmax_t kLongestAnalyticsLog = 1 << 20;  // Bytes; then it becomes the one old log that is kept.
 
 class LocalRemoteConfig : public RemoteConfig {
@@ -40,7 +41,8 @@ public:
         for (const auto& [key, value] : parameters) line += fmt::format(" {}={}", key, value);
         writer.Run([file = Application::DataFolder() / LocalBackend::kAnalyticsFile, line = line + "\n"] {
             AppendToFile(file, line);
-            if (file_size(file) > kLongestAnalyticsLog) std::filesystem::rename(file, file.string() + ".old");
+            if (std::filesystem::symlink_status(file).type() == std::filesystem::file_type::regular &&
+                file_size(file) > kLongestAnalyticsLog) std::filesystem::rename(file, file.string() + ".old");
         });
     }
 
@@ -63,7 +65,10 @@ struct LocalBackend::Parts {
 
 LocalBackend::LocalBackend(Path file) : parts(std::make_unique<Parts>(std::move(file))) {}
 
-LocalBackend::~LocalBackend() = default;
+// Quitting while another copy holds the file waits for it once, not once per pending call.
+LocalBackend::~LocalBackend() {
+    parts->server.FinishWithin(kLongestWaitAtQuit);
+}
 
 void LocalBackend::SetConditions(Conditions conditions) {
     parts->server.conditions = conditions;

@@ -59,7 +59,7 @@ float LocalServer::DueTime() const {
 
 Sql& LocalServer::Connection() {
     if (!connection) {
-        auto opened = std::make_unique<Sql>(file);
+        auto opened = std::make_unique<Sql>(file, &giveUpAt);
         opened->Transact([&] {
             for (const char* table : kTables) opened->Run(table);
         });

@@ -38,6 +38,8 @@ public:
     }
     Future<> Open();  // Works without a network.
     void DeliverAnswers();
+    // From now on, no request waits for the file beyond that many seconds from now, all of them together.
+    void FinishWithin(std::chrono::milliseconds time) { giveUpAt = (Sql::Clock::now() + time).time_since_epoch().count(); }
 
     std::optional<Account> signedIn;  // Main thread only.
     LocalBackend::Conditions conditions;
@@ -67,6 +69,7 @@ private:
 
     Path file;
     std::unique_ptr<Sql> connection;  // The server's thread only.
+    std::atomic<Sql::Clock::rep> giveUpAt = Sql::Clock::time_point::max().time_since_epoch().count();
     std::deque<PendingAnswer> answers;
     WorkQueue queue;  // Last, so that it finishes before the rest goes.
 };

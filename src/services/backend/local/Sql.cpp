@@ -1,13 +1,18 @@
 #include "services/backend/local/Sql.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace zv {
 namespace {
 
-constexpr int kBusyWaitMilliseconds = 5000;  // Another copy of the game may be writing.
+constexpr std::chrono::milliseconds kBusyWait{5000}, kBusyPoll{5};  // Another copy of the game may be writing.
 
 int BindParameter(sqlite3_stmt* statement, int place, const Sql::Parameter& parameter) {
     if (const auto* text = std::get_if<std::string>(&parameter)) {
@@ -26,16 +31,42 @@ Sql::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// The file holds every account's password hash and cloud save. It is created readable by its owner alone, and so are
+// the journals beside it, which take its permissions; an older file of the same owner is narrowed to that.
+void MakeOwnerOnly(const std::filesystem::path& file) {
+    constexpr mode_t kOwnerOnly = 0600;
+    const int handle = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    if (handle < 0) return;  // Opening it reports the reason.
+    struct stat status {};
+    if (::fstat(handle, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) != 0) {
+        ::fchmod(handle, kOwnerOnly);
+    }
+    ::close(handle);
+}
+
 }  // namespace
 
-Sql::Sql(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Sql::Sql(const std::filesystem::path& file, const std::atomic<Clock::rep>* giveUpAt)
+    : connection(nullptr, sqlite3_close), giveUpAt(giveUpAt) {
     const std::filesystem::path absolute = std::filesystem::absolute(file);
     std::filesystem::create_directories(absolute.parent_path());
+    MakeOwnerOnly(absolute);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(absolute.c_str(), &opened);
     connection.reset(opened);
     Check(status);
-    sqlite3_busy_timeout(opened, kBusyWaitMilliseconds);
+    sqlite3_busy_handler(opened, &Sql::KeepWaiting, this);
+}
+
+int Sql::KeepWaiting(void* self, int attempt) {
+    Sql& sql = *static_cast<Sql*>(self);
+    const Clock::time_point now = Clock::now();
+    if (attempt == 0) sql.waitBegan = now;
+    Clock::time_point end = sql.waitBegan + kBusyWait;
+    if (sql.giveUpAt) end = std::min(end, Clock::time_point(Clock::duration(sql.giveUpAt->load())));
+    if (now >= end) return 0;
+    std::this_thread::sleep_for(kBusyPoll);
+    return 1;
 }
 
 std::vector<Sql::Row> Sql::Run(const char* statement, const std::vector<Parameter>& parameters) {
