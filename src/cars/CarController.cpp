@@ -76,6 +76,7 @@ void CarController::SetUp() {
     soundManager = manager->carSoundManager;
     car = manager->car;
     isActivePlayer = manager->isActivePlayer;
+    motorGearsOf.reset();  // Each race begins with the gears as tuned.
 
     DrawNitrousDelay();
     valueQuit = Random::Below(100);
@@ -203,7 +204,12 @@ void CarController::FollowRaceStage() {
 }
 
 std::vector<Gears::Gear>& CarController::GearList() const {
-    return car->gearSet.gears;
+    if (!car->electricVehicle) return car->gearSet.gears;
+    if (motorGearsOf != car) {
+        motorGears = car->gearSet.gears;
+        motorGearsOf = car;
+    }
+    return motorGears;
 }
 
 // A reused traffic car or a police car in step with the player may be in a gear that its own gearbox lacks.

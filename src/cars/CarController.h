@@ -97,6 +97,8 @@ public:
     Ref<ParticleSystem> backDust, frontDust, smokeDust;
 
     HudReadings hudValues;
+    mutable std::vector<Gears::Gear> motorGears;  // See `GearList`.
+    mutable std::shared_ptr<const Car> motorGearsOf;
     FeedBacksContent feedbacks;
 
     // Raised every frame; the first two for the player's car only.
@@ -115,6 +117,8 @@ private:
     void FeedBacks();
     void ShakeCameraWithSpeed();
     void FollowRaceStage();
+    // An electric car's gears as this controller drives them: its motor rewrites the drive gear every frame, so it does
+    // that on a copy, and the garage car's gears, which are saved, stay as tuned. Other cars drive on their own gears.
     std::vector<Gears::Gear>& GearList() const;
     const Gears::Gear& CurrentGear() const;
     float MaxRpm() const;

@@ -29,7 +29,7 @@ constexpr Vec2 kDustSeconds{1, 3.8f};  // On cold and on the hottest tyres.
 void CarController::UpdateElectricMotor() {
     Gears::Gear& drive = GearList().at(1);
     drive.speed = car->topSpeedEV;
-    drive.torque = ElectricTorque(*car, carSpeedInKmph);
+    drive.torque = ElectricTorque(*car, carSpeedInKmph, drive.torque);
 }
 
 void CarController::MatchEngineToGear() {

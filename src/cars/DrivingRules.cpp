@@ -48,14 +48,14 @@ bool CannotPull(int gear, float rpm, float maxRpm, float kmph, float gearTopKmph
     return gear >= 2 && EngineShare(rpm, maxRpm) < kIdlingShare && kmph < gearTopKmph * kPullingShare;
 }
 
-float ElectricTorque(const Car& car, float kmph) {
+float ElectricTorque(const Car& car, float kmph, float heldTorque) {
     const float topSpeed = car.topSpeedEV + car.speed;
     const float peak = car.maxTorqueEv + car.torqueIncPercent;
     const auto fadingFrom = [&](float torque) { return Lerp(torque, car.minTorqueEv, kmph / topSpeed); };
     if (kmph < topSpeed / 3) return fadingFrom(peak);
     if (car.type == CarModel::Taycan) return fadingFrom(peak / 3);
     if (car.type == CarModel::KiaEV6 || car.type == CarModel::NVision74) return fadingFrom(peak / 4);
-    return car.gearSet.gears.at(1).torque;
+    return heldTorque;
 }
 
 float PlayerPerformance(float engineHealth) {

@@ -22,7 +22,8 @@ constexpr float Boosted(float percent) {
 
 // 0 at idle, 1 at the rev limit: the share of the gear's top speed that the engine drives.
 float EngineShare(float rpm, float maxRpm);
-float ElectricTorque(const Car& car, float kmph);
+// The drive torque of an electric motor at that speed; above the fading range it holds the torque it had.
+float ElectricTorque(const Car& car, float kmph, float heldTorque);
 float PlayerPerformance(float engineHealth);
 
 // Launches.

@@ -59,6 +59,22 @@ protected:
     }
 };
 
+// The motor rewrites its drive gear every frame; the garage car and its save keep the gears as tuned.
+TEST_F(CarInRace, AnElectricCarsRaceLeavesItsSavedGearsAsTheyWere) {
+    Scenario::GiveCar(CarModel::Taycan);
+    Data().SaveData();
+    const std::string before = Data().LoadDataFromLocal()->ToJson();
+    const Gears tuned = Data().SelectedCar()->gearSet;
+    BurnOutFor(7.5f);
+    Launch();
+    Run(6);
+    EXPECT_GT(Player().carSpeedInKmph, 60);
+    EXPECT_EQ(Data().SelectedCar()->gearSet, tuned);
+    Data().SaveData();
+    const GameDataForSaving after = *Data().LoadDataFromLocal();
+    EXPECT_EQ(after.ownedCars->back().gears, GameDataForSaving::Parse(before).ownedCars->back().gears);
+}
+
 TEST_F(CarInRace, TheBurnOutIsGraded) {
     int perfectLaunches = 0;
     MissionEvents::OnPerfectLaunch.Add(&Data(), [&] { ++perfectLaunches; });
