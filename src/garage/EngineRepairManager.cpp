@@ -6,6 +6,7 @@
 #include "core/shell/Persistent.h"
 #include "core/shell/SceneLoader.h"
 #include "core/state/GameData.h"
+#include "core/state/RepairMarks.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scenes.h"
@@ -42,15 +43,7 @@ void Offer(Button& button, Label& label, int price, int balance) {
     button.SetInteractable(price <= balance);
 }
 
-// The preferences of one slot.
-struct RepairKeys {
-    explicit RepairKeys(int slot)
-        : start(fmt::format("RepairStartTime_{}", slot)),
-          duration(fmt::format("RepairDuration_{}", slot)),
-          health(fmt::format("RepairStartHealth_{}", slot)) {}
-
-    std::string start, duration, health;
-};
+using RepairKeys = RepairMarks::Keys;
 
 struct Repair {
     static std::optional<Repair> Read(int slot) {
@@ -150,9 +143,12 @@ int EngineRepairManager::InstantPrice(int carIndex) const {
     return GetDiamondCost(GetRepairDuration(GetCurrentDisplayedHealth(carIndex)));
 }
 
+// The save holds the repair beside the money it took, and the preferences follow the save when it is loaded, so a
+// kill at any moment keeps both or neither.
 void EngineRepairManager::Begin(int carIndex, float seconds) {
     Repair{WallClock::Now(), seconds, CarIn(carIndex)->engineHealth}.Write(carIndex);
     Preferences::Save();
+    GameData::gameData->SaveData();
     Advance(carIndex);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/account/CloudCopy.h"
 #include "core/account/GoogleFirebaseAuth.h"
 #include "engine/locale/Locale.h"
 #include "engine/storage/Preferences.h"
@@ -113,6 +114,37 @@ TEST_F(WelcomeScreenTest, OfflineAnAccountsSaveGoesOnAndASignInIsRefused) {
     Run(0.5f);
     EXPECT_THAT(Toasts(), testing::Contains("not connected to internet"));
     EXPECT_TRUE(Shown("Guest"));
+}
+
+// A session that cannot sign in plays on under the account, and the next one that can uploads what it earned.
+TEST_F(WelcomeScreenTest, AnAccountsGameStaysItsOwnThroughSessionsThatCannotSignIn) {
+    const std::pair<const char*, std::function<void()>> sessions[] = {
+        {"offline", [&] { runtime->SetOnline(false); }},
+        {"backend unusable", [&] { Server().SetConditions({.failing = true}); }},
+    };
+    PlayAs("Alex");
+    const std::string alex = GoogleFirebaseAuth::instance->user->userId;
+    for (const auto& [name, trouble] : sessions) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        trouble();
+        Tap("Start");
+        if (Application::IsOnline()) Tap("Profiles/Alex");
+        ASSERT_TRUE(Says("Welcome back Alex!"));
+        Data().GiveMoney(1000, 0);
+        Data().SaveData();
+        const GameDataForSaving saved = *Data().LoadDataFromLocal();
+        EXPECT_EQ(saved.loginType, LoginType::google);
+        EXPECT_EQ(saved.ownerUserId, alex);
+        EXPECT_FALSE(saved.isGuest);
+        const int earned = saved.coins;
+
+        RelaunchAndStart();
+        Tap("Profiles/Alex");
+        ASSERT_TRUE(Says("Welcome back Alex!"));
+        Run(1);
+        EXPECT_EQ(Await(CloudCopy::Read(alex))->coins, earned);
+    }
 }
 
 TEST_F(WelcomeScreenTest, AnAccountWithoutACloudCopyGoesOnWithTheLocalSave) {

@@ -65,6 +65,33 @@ TEST_F(EngineRepairTest, ACoinRepairEndsOnTimeAcrossARestart) {
     EXPECT_EQ(Parked(0).engineHealth, 100);
 }
 
+// Whenever the game is killed, a repair and its price are kept together or lost together.
+TEST_F(EngineRepairTest, AKillKeepsARepairAndItsPriceTogether) {
+    Parked(0).engineHealth = 50;
+    Data().SaveData();
+    Repairs().StartRepair();
+    Kill();
+    EXPECT_EQ(Coins(), 5000 - 550);
+    EXPECT_TRUE(Repairs().IsRepairing(0));
+
+    Repairs().StartInstantRepair();
+    Kill();
+    EXPECT_EQ(Data().progress.Diamonds(), 3000 - 59);
+    Run(2.2f);
+    EXPECT_EQ(Parked(0).engineHealth, 100);
+
+    // The repair's start has reached the disk, the save that takes its price has not.
+    Parked(0).engineHealth = 20;
+    Data().SaveData();
+    Preferences::SetString("RepairStartTime_0", WallClock::ToText(WallClock::Now()));
+    Preferences::SetFloat("RepairDuration_0", 100);
+    Preferences::SetFloat("RepairStartHealth_0", 20);
+    Preferences::Save();
+    Kill();
+    EXPECT_FALSE(Repairs().IsRepairing(0));
+    EXPECT_EQ(Parked(0).engineHealth, 20);
+}
+
 TEST_F(EngineRepairTest, DiamondsCutACoinRepairShortAndAreChargedOnce) {
     Parked(0).engineHealth = 0;
     Repairs().StartRepair();

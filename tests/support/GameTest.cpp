@@ -29,6 +29,19 @@ void GameTest::Restart() {
     StartGame();
 }
 
+// The killed game quits into the folder that it leaves behind.
+void GameTest::Kill() {
+    WorkQueue::DrainAll();
+    const Path survivor = temporary.path / fmt::format("killed{}", ++kills);
+    std::filesystem::create_directories(survivor);
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+        if (entry.path().filename().string().starts_with("killed")) continue;
+        std::filesystem::copy(entry.path(), survivor / entry.path().filename(), std::filesystem::copy_options::recursive);
+    }
+    dataFolder = survivor;
+    Restart();
+}
+
 LocalBackend& GameTest::Server() {
     return dynamic_cast<LocalBackend&>(Backend::Current());
 }

@@ -19,6 +19,8 @@ protected:
 
     // Quits, which saves, and continues from the save in a new engine.
     void Restart();
+    // Ends the game as a kill would, with what its writers have put on disk by now, and starts it again from that.
+    void Kill();
 
     static GameData& Data() { return *GameData::gameData; }
     static LocalBackend& Server();
@@ -54,6 +56,8 @@ protected:
     }
 
 private:
+    int kills = 0;
+
     template <class T>
     static Task Fulfil(Async<T> work, Future<T> result) {
         try {

@@ -128,7 +128,8 @@ Task GoogleFirebaseAuth::SignInToBackend(std::string identityToken) {
     } catch (const Cancelled&) {
         Conclude(LoginStats::loggedOut, Locale::Text("account.canceled"));
     } catch (const std::exception& error) {
-        Conclude(LoginStats::loggedOut, Locale::Text("account.error") + error.what());
+        Log::Warn("The backend refused the sign-in: {}", error.what());  // Its words are for us, not the player.
+        Conclude(LoginStats::loggedOut, Locale::Text("account.error"));
     }
 }
 

@@ -228,6 +228,14 @@ void Keys(Io& io, CarBlueprintEntry& r) {
 }
 
 template <class Io>
+void Keys(Io& io, SavedRepair& r) {
+    io("GaragePos", r.GaragePos);
+    io("start", r.start);
+    io("duration", r.duration);
+    io("startHealth", r.startHealth);
+}
+
+template <class Io>
 void Keys(Io& io, GameDataForSaving& r) {
     io("year", r.year);
     io("month", r.month);
@@ -283,6 +291,8 @@ void Keys(Io& io, GameDataForSaving& r) {
     io("_saveGameVersion", r._saveGameVersion);
     io("ownerUserId", r.ownerUserId);
     io("isGuest", r.isGuest);
+    io("saveSequence", r.saveSequence);
+    io("repairs", r.repairs);
 }
 
 GameDataForSaving GameDataForSaving::Parse(std::string_view json) {

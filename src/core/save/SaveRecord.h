@@ -108,6 +108,14 @@ struct CarBlueprintEntry {
     bool blueprintAcquired = false, carBuilded = false;
 };
 
+// A timed engine repair that has been paid for. Its timer runs from the preferences; the save confirms it, so that
+// the money and the repair are kept or lost together.
+struct SavedRepair {
+    int GaragePos = 0;
+    std::string start;  // The local time it began, as the preferences hold it.
+    float duration = 0, startHealth = 0;
+};
+
 // An empty optional is a key that the text lacks: restoring then keeps what the game has.
 struct GameDataForSaving {
     // Throws `JsonError` for a text that is no record.
@@ -147,6 +155,9 @@ struct GameDataForSaving {
     std::optional<std::string> _saveGameVersion;
     std::string ownerUserId;
     bool isGuest = false;
+    // One more with every save of this game, on any device; a record without it is older than any with it.
+    std::optional<int> saveSequence;
+    std::optional<std::vector<SavedRepair>> repairs;  // Without the key, the preferences alone tell.
 };
 
 // The outcome of a reconciliation after signing in.

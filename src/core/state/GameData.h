@@ -131,7 +131,9 @@ private:
         std::shared_ptr<void> holds = std::make_shared<int>();
         std::string cachedAccount;  // Whose copy `cachedCloudData` is.
         std::string progressOwner;  // The account that this game was played under, if any.
+        std::string accountEmail;   // Of the account whose game this is, also in a session that could not sign in.
         int uploads = 0;            // Begun so far.
+        int sequence = 0;           // Of the last record built; see `GameDataForSaving::saveSequence`.
     };
 
     void Awake() override;
@@ -141,6 +143,8 @@ private:
     void ChangeBalances(int coins, int diamonds);
 
     void MarkOwner();
+    void RestoreOwner(const GameDataForSaving& data);
+    void KeepReplaced(const GameDataForSaving& replaced, const GameDataForSaving& winner) const;
     GameDataForSaving BuildRecord() const;
     void RestoreValues(const GameDataForSaving& data);
     void RestoreDecals();

@@ -14,6 +14,24 @@ bool IsAhead(const GameDataForSaving& record, const GameDataForSaving& other) {
     return std::tie(record.xp, record.currentXP) > std::tie(other.xp, other.currentXP);
 }
 
+// More progress wins; with the same progress, the record saved later in the game's life. A record from before the
+// sequence numbers counts as older than any with one, so that two such records keep the old rule: the cloud's.
+bool LocalWins(const GameDataForSaving& local, const GameDataForSaving& cloud) {
+    constexpr int kNoSequence = -1;
+    if (IsAhead(local, cloud) || IsAhead(cloud, local)) return IsAhead(local, cloud);
+    return local.saveSequence.value_or(kNoSequence) > cloud.saveSequence.value_or(kNoSequence);
+}
+
+// The game itself, without the marks that every save or sign-in rewrites.
+std::string GameOf(GameDataForSaving record) {
+    record.year = record.month = record.day = 0;
+    record.saveSequence.reset();
+    record.loginType = LoginType::none;
+    record.mainId = record.userId = record.ownerUserId = {};
+    record.isGuest = false;
+    return record.ToJson();
+}
+
 void StampOwner(GameDataForSaving& record, const Account& account) {
     record.isGuest = false;
     record.loginType = LoginType::google;
@@ -122,8 +140,9 @@ Async<SyncResult> GameData::SyncAfterLogin(std::optional<GameDataForSaving> loca
     SyncResult result;
     result.CloudDataExists = cloudData.has_value();
     result.Success = cloudData && cloudData->CarCount() > 0;
-    result.UsedCloudData = result.Success && (localIsForeign || !IsAhead(*localData, *cloudData));
+    result.UsedCloudData = result.Success && (localIsForeign || !LocalWins(*localData, *cloudData));
     result.UsedLocalData = !result.UsedCloudData;
+    if (result.UsedCloudData && !localIsForeign) KeepReplaced(*localData, *cloudData);
 
     if (result.Success) {
         result.FinalData = std::move(result.UsedCloudData ? *cloudData : *localData);
@@ -143,6 +162,8 @@ Async<SyncResult> GameData::SyncAfterLoginMenu(GameDataForSaving dataToUse) {
         co_return co_await SyncAfterLogin(std::move(dataToUse));
 
     SetForeignSaveAside(account.userId);
+    const std::optional<GameDataForSaving> onDevice = LoadDataFromLocal();
+    if (onDevice && !IsAnotherAccount(onDevice->ownerUserId, account.userId)) KeepReplaced(*onDevice, dataToUse);
     StampOwner(dataToUse, account);
     SetLoadedData(dataToUse);
     StoreReconciled(dataToUse, account.userId, true);
@@ -156,6 +177,15 @@ void GameData::StoreReconciled(const GameDataForSaving& record, const std::strin
     RememberCloudCopy(record, account);
     ++cloud.uploads;
     if (upload && !savingStopped) StartTask(WriteCloudCopy(record, text, account));
+}
+
+// Two devices of one account may each have played on: the game that loses is kept once, under a name of its own,
+// before it is replaced. Throws when that copy cannot be written, and then nothing is replaced.
+void GameData::KeepReplaced(const GameDataForSaving& replaced, const GameDataForSaving& winner) const {
+    if (GameOf(replaced) == GameOf(winner)) return;
+    const std::string text = SaveFile::ToBinary(SaveFile::ConvertToByteArray(replaced.ToJson()));
+    Log::Warn("The game on this device is replaced by the account's; it is kept as {}",
+              KeepBeside(SaveFilePath(), "replaced", text).string());
 }
 
 void GameData::SetForeignSaveAside(const std::string& account) {

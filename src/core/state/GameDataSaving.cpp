@@ -5,6 +5,7 @@
 #include "core/save/SaveFile.h"
 #include "core/save/SavedGarage.h"
 #include "core/state/GameData.h"
+#include "core/state/RepairMarks.h"
 #include "decals/Decal.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
@@ -123,6 +124,7 @@ GameDataForSaving GameData::GetDataForSavingClass() {
     if (!savingStopped) WriteBuildMarks(*this);
     MarkOwner();
     savingData = BuildRecord();
+    savingData->saveSequence = ++cloud.sequence;
     return *savingData;
 }
 
@@ -130,12 +132,32 @@ std::string GameData::GetDataForSaving() {
     return GetDataForSavingClass().ToJson();
 }
 
-// Signing in adopts a guest's game, but another account's game stays that account's.
+// Signing in adopts a guest's game, but another account's game stays that account's. A game stays its account's
+// until the player signs out or begins anew: a session without a network, or with a backend that cannot be used,
+// keeps the owner that the game was loaded with, and the next start that reaches the backend signs in again.
 void GameData::MarkOwner() {
-    isGuest = !GoogleFirebaseAuth::IsSignedIn();
-    loginType = isGuest ? LoginType::gust : LoginType::google;
-    ownerUserID = isGuest ? kGuestOwner : GoogleFirebaseAuth::instance->user->userId;
+    if (GoogleFirebaseAuth::IsSignedIn()) {
+        const Account& account = *GoogleFirebaseAuth::instance->user;
+        isGuest = false;
+        loginType = LoginType::google;
+        ownerUserID = account.userId;
+        cloud.accountEmail = account.email;
+    } else if (loginType != LoginType::google || ownerUserID.empty() || ownerUserID == kGuestOwner) {
+        isGuest = true;
+        loginType = LoginType::gust;
+        ownerUserID = kGuestOwner;
+    } else {
+        isGuest = false;
+    }
     if (isGuest || MayBelongTo(ownerUserID)) cloud.progressOwner = ownerUserID;
+}
+
+void GameData::RestoreOwner(const GameDataForSaving& data) {
+    ownerUserID = data.userId.empty() ? data.ownerUserId : data.userId;
+    cloud.accountEmail = data.mainId;
+    cloud.sequence = std::max(cloud.sequence, data.saveSequence.value_or(0));
+    MarkOwner();
+    cloud.progressOwner = data.ownerUserId;
 }
 
 GameDataForSaving GameData::BuildRecord() const {
@@ -159,18 +181,18 @@ GameDataForSaving GameData::BuildRecord() const {
         if (garageSpaces[slot]) record.ownedCars->push_back(SaveCar(*garageSpaces[slot], slot, collection));
     }
     record.ownedParts = SaveOwnedParts(purchased);
+    record.repairs = RepairMarks::ReadAll();
 
     record.isGuest = isGuest;
-    record.mainId = isGuest ? kGuestOwner : GoogleFirebaseAuth::instance->user->email;
+    record.mainId = isGuest ? kGuestOwner : cloud.accountEmail;
     record.userId = ownerUserID;
     record.ownerUserId = cloud.progressOwner;
     return record;
 }
 
 void GameData::SetLoadedData(const GameDataForSaving& data) {
-    MarkOwner();
-    cloud.progressOwner = data.ownerUserId;
     RestoreValues(data);
+    RestoreOwner(data);
     RestoreDecals();
     if (data.ownedCars) RestoreGarage(*data.ownedCars);
     KeepSelectionOnACar(*this);
@@ -182,6 +204,7 @@ void GameData::SetLoadedData(const GameDataForSaving& data) {
     RestoreRivals(data.rivalDetails.rivals, rivals);
     RestoreRivals(data.rivalDetails.rivals2, rivals_2);
     RestoreRivals(data.rivalDetails.rivals3, rivals_3);
+    if (data.repairs && !savingStopped) RepairMarks::ReplaceAll(*data.repairs);
     savingData = data;
 }
 

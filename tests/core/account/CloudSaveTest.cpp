@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/account/CloudCopy.h"
 #include "core/account/DataSelectionPopup.h"
 #include "core/account/GoogleFirebaseAuth.h"
@@ -21,12 +23,28 @@ protected:
     }
 
     // What another device would have left in the signed-in account.
-    void PutInCloud(int level, float experience) {
+    void PutInCloud(int level, float experience, std::optional<int> sequence = std::nullopt) {
         GameDataForSaving record = *Data().savingData;
         record.nickname = "Cloud";
         record.xp = level;
         record.currentXP = experience;
+        record.saveSequence = sequence;
         Await(CloudCopy::Write(UserId(), record.ToJson()));
+    }
+    // Its numbering aside, which grows with every record built.
+    static std::string GameOf(const std::string& json) {
+        GameDataForSaving record = GameDataForSaving::Parse(json);
+        record.saveSequence.reset();
+        return record.ToJson();
+    }
+    std::vector<std::string> Replaced() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("save.dat.replaced")) names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
     }
     // "name level/experience"
     std::string InCloud() {
@@ -58,8 +76,45 @@ TEST_F(CloudSaveTest, AGameMovesToASecondDevice) {
     SignIn();
     const SyncResult second = Await(Data().SyncAfterLogin());
     EXPECT_TRUE(second.Success && second.UsedCloudData);
-    EXPECT_EQ(Data().GetDataForSaving(), played);
-    EXPECT_EQ(Data().LoadDataFromLocal()->ToJson(), played);
+    EXPECT_EQ(GameOf(Data().GetDataForSaving()), GameOf(played));
+    EXPECT_EQ(GameOf(Data().LoadDataFromLocal()->ToJson()), GameOf(played));
+}
+
+// Each device plays a little, then the other signs in: whatever replaces a device's game, that game is kept beside.
+TEST_F(CloudSaveTest, TwoDevicesOfOneAccountNeverLoseAGameWithoutATrace) {
+    const Path shared = dataFolder / "shared.sqlite";
+    const Path devices[]{dataFolder / "phone", dataFolder / "tablet"};
+    const auto gamesOn = [](const Path& folder) {
+        std::vector<std::string> games;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "save.dat" && !name.starts_with("save.dat.replaced")) continue;
+            GameDataForSaving record = GameDataForSaving::Parse(SaveFile::FromBinary(*ReadFile(entry.path())));
+            record.year = record.month = record.day = 0;
+            record.saveSequence.reset();
+            record.loginType = LoginType::none;
+            record.mainId = record.userId = record.ownerUserId = {};
+            record.isGuest = false;
+            games.push_back(record.ToJson());
+        }
+        return games;
+    };
+    for (int turn = 0; turn < 6; ++turn) {
+        SCOPED_TRACE(turn);
+        const Path& device = devices[turn % 2];
+        StartDevice(device, shared);
+        if (turn < 2) Scenario::GivePlayer();
+        const std::vector<std::string> before = turn < 2 ? std::vector<std::string>() : gamesOn(device);
+        SignIn();
+        Await(Data().SyncAfterLogin());
+        const std::vector<std::string> after = gamesOn(device);
+        for (const std::string& game : before) EXPECT_THAT(after, testing::Contains(game));
+        Server().SetConditions({.failing = turn == 3});  // An upload fails now and then.
+        Data().GiveMoney(100 + turn, 0);
+        Data().SaveData();
+        Run(0.2f);
+        Server().SetConditions({});
+    }
 }
 
 TEST_F(CloudSaveTest, AProfileKeepsItsGameWithAnotherBackendFile) {
@@ -106,17 +161,36 @@ TEST_F(CloudSaveTest, ACloudCopyThatIsNoRecordIsKeptOnTheDeviceAndReplaced) {
     EXPECT_EQ(ReadFile(Data().SaveFilePath().string() + ".unreadable-cloud"), SaveFile::ToBinary(damaged));
 }
 
-TEST_F(CloudSaveTest, MoreProgressWinsAReconciliationAndTheCloudWinsATie) {
+// More progress wins; the same progress goes to the game saved last, or to the cloud's when neither record tells.
+// The game on the device is kept aside whenever the cloud's replaces it.
+TEST_F(CloudSaveTest, MoreProgressWinsAReconciliationAndTheLaterSaveATie) {
     SignIn();
-    for (const auto& [experience, winner] : {std::pair{301, "Tester 8/301"}, {300, "Cloud 8/300"}}) {
-        PutInCloud(8, 300);
+    const struct {
+        int experience;
+        std::optional<int> localSequence, cloudSequence;
+        const char* winner;
+        std::size_t replacedCopies;
+    } cases[]{
+        {301, 1, 1000, "Tester 8/301", 0},
+        {300, 1000, 999, "Tester 8/300", 0},
+        {300, 1000, 1001, "Cloud 8/300", 1},
+        {300, std::nullopt, std::nullopt, "Cloud 8/300", 2},
+        {300, 5, std::nullopt, "Tester 8/300", 2},
+        {299, 5000, 1, "Cloud 8/300", 3},
+    };
+    for (const auto& [experience, localSequence, cloudSequence, winner, replacedCopies] : cases) {
+        SCOPED_TRACE(winner + fmt::format(" {}", experience));
+        PutInCloud(8, 300, cloudSequence);
         SetProgress(8, static_cast<float>(experience));
         GameDataForSaving local = Data().GetDataForSavingClass();
         local.ownerUserId = "GUEST";
+        local.coins = experience + (localSequence ? *localSequence : 0);  // Each a game of its own.
+        local.saveSequence = localSequence;
         EXPECT_TRUE(Await(Data().SyncAfterLogin(local)).Success);
         EXPECT_EQ(InCloud(), winner);
         EXPECT_EQ(Data().nickname, Await(Data().GetDataFromFireBase())->nickname);
         EXPECT_EQ(Data().LoadDataFromLocal()->ownerUserId, UserId());
+        EXPECT_EQ(Replaced().size(), replacedCopies);
     }
 }
 

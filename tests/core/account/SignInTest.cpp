@@ -55,7 +55,7 @@ TEST_F(SignInTest, AFailureIsShownAndTheOverlayLeaves) {
     EXPECT_FALSE(Await(signedIn));
     Run(0.5f);
     EXPECT_FALSE(UiProbe::ShowsText("Connecting"));
-    EXPECT_THAT(Toasts(), ElementsAre(testing::StartsWith("SignInWithCredentialAsync encontered an error: ")));
+    EXPECT_THAT(Toasts(), ElementsAre("Could not sign in. Your game is kept on this device."));
     EXPECT_EQ(heard, "failed ");
 }
 

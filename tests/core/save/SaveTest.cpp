@@ -79,8 +79,8 @@ TEST_F(SaveTest, TheFileKeepsItsEncodingAndItsKeys) {
     const Json record = Json::Parse(SaveFile::FromBinary(*FileText()));
     EXPECT_THAT(KeysOf(record),
                 testing::StartsWith("year month day coins diamonds selectedCar selectedAvathar nickname xp"));
-    EXPECT_THAT(KeysOf(record), testing::EndsWith("carBlueprintEntries _saveGameVersion ownerUserId isGuest"));
-    EXPECT_EQ(record.Size(), 54);
+    EXPECT_THAT(KeysOf(record), testing::EndsWith("carBlueprintEntries _saveGameVersion ownerUserId isGuest saveSequence repairs"));
+    EXPECT_EQ(record.Size(), 56);
     const Json& car = record["ownedCars"][0];
     EXPECT_THAT(KeysOf(car), HasSubstr("rearFenderColour rims flameThrower flameThrowerColor rimLightValue rimsColour "
                                        "skirt skritColour spoiler"));
