@@ -179,9 +179,10 @@ TEST_F(CloudSaveTest, MoreProgressWinsAReconciliationAndTheLaterSaveATie) {
         {299, 5000, 1, "Cloud 8/300", 3},
     };
     for (const auto& [experience, localSequence, cloudSequence, winner, replacedCopies] : cases) {
-        SCOPED_TRACE(winner + fmt::format(" {}", experience));
+        SCOPED_TRACE(fmt::format("{} {} {} {}", winner, experience, localSequence.value_or(-1), cloudSequence.value_or(-1)));
         PutInCloud(8, 300, cloudSequence);
         SetProgress(8, static_cast<float>(experience));
+        Data().nickname = "Tester";  // The cloud's game may have won the case before.
         GameDataForSaving local = Data().GetDataForSavingClass();
         local.ownerUserId = "GUEST";
         local.coins = experience + (localSequence ? *localSequence : 0);  // Each a game of its own.

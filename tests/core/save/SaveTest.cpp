@@ -39,6 +39,13 @@ protected:
     }
 };
 
+// Without the number that every record built takes.
+std::string Unnumbered(const std::string& json) {
+    GameDataForSaving record = GameDataForSaving::Parse(json);
+    record.saveSequence.reset();
+    return record.ToJson();
+}
+
 std::string KeysOf(const Json& object) {
     return fmt::format("{}", fmt::join(object.Keys(), " "));
 }
@@ -59,7 +66,7 @@ TEST_F(SaveTest, ATunedAndPaintedGarageSurvivesARestart) {
 
     Restart();
 
-    EXPECT_EQ(Data().GetDataForSaving(), before);
+    EXPECT_EQ(Unnumbered(Data().GetDataForSaving()), Unnumbered(before));
     const Car& restored = *Data().garageSpaces[3];
     EXPECT_EQ(restored.Slot(CarParts::Wheel), nullptr);
     EXPECT_EQ(restored.Slot(CarParts::Hood)->color, car->Slot(CarParts::Hood)->color);

@@ -123,7 +123,9 @@ TEST_F(GameDataTest, ANewGameKeepsNothingOfTheOldOne) {
 
     EXPECT_FALSE(Data().purchased.DoHave(model, turbo));
     EXPECT_EQ(Data().tempScore, 0);
-    EXPECT_EQ(Data().GetDataForSaving(), fresh);
+    GameDataForSaving now = Data().GetDataForSavingClass(), before = GameDataForSaving::Parse(fresh);
+    now.saveSequence = before.saveSequence;  // Only that numbers the records built.
+    EXPECT_EQ(now.ToJson(), fresh);
     EXPECT_EQ(Data().GetRankValue(), 0);
 }
 
