@@ -232,6 +232,14 @@ TEST_F(DecalEditorTest, TheColourPanelMixesByHueSaturationAndValue) {
         EXPECT_EQ(panel.hue.colors.At(i, 0), DecalPainting::ToColor32(FromHsv(i * 0.25f, 1, 1))) << i;
     }
     EXPECT_EQ(DecalBrush::instance->StampBrush()->settings.color, panel.color);
+
+    // A brush too small to see shows the marker in its place.
+    for (const auto& [scale, marked] : {std::pair{0.05f, true}, {1.0f, false}}) {
+        UiProbe::Find("SizeSlider")->Get<Slider>()->SetValue(scale);
+        EXPECT_EQ(DecalBrush::instance->scale, scale);
+        EXPECT_EQ(UiProbe::Find("Marker")->ActiveSelf(), marked);
+        EXPECT_EQ(UiProbe::Find("PreviewPicture")->ActiveSelf(), !marked);
+    }
 }
 
 TEST_F(DecalEditorTest, TheRecentStripKeepsTheNewestFirst) {
