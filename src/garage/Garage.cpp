@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
 #include "garage/dealership/DealerShip.h"
+#include "garage/dealership/Trade.h"
 #include "garage/shop/WebPage.h"
 #include "race/PayoutStates.h"
 
@@ -84,8 +85,12 @@ void Garage::ChooseWorkshop() {
     PlayBG(moved ? "NewGarageMusic" : "garagesound", true, true);
 }
 
+// Continuing to a build from the magazine lands on the car that its blueprint is built on.
 void Garage::ShowNamedPlaceholder() {
-    const int slot = FindSlot([](const Car& parked) { return parked.type == CarModel::Polo; });
+    const int magazine = GameData::gameData->selectedMagazine;
+    const bool known = magazine >= 0 && magazine < std::ssize(Trade::kBlueprints);
+    const CarModel placeholder = known ? Trade::kBlueprints[magazine].placeholder : CarModel::Polo;
+    const int slot = FindSlot([placeholder](const Car& parked) { return parked.type == placeholder; });
     if (slot < 0) return;
     GameData::gameData->selectedCar = slot;
     GameData::gameData->goToGarage = false;

@@ -10,6 +10,9 @@
 #include "garage/Parkinglot.h"
 #include "garage/dyno/DynoGraphCopying.h"
 #include "garage/dyno/DynoRunner.h"
+#include "garage/magazine/Book.h"
+#include "garage/magazine/MagazineInventoryManager.h"
+#include "garage/magazine/ScratchMagazine.h"
 #include "garage/shop/DecalSelectionButton.h"
 #include "garage/shop/PartTileGrid.h"
 #include "garage/shop/PartsGarrageScrollView.h"
@@ -32,6 +35,9 @@ void RegisterGarageComponents() {
     Registry::Add<Parkinglot>("Parkinglot");
     Registry::Add<DynoRunner>("DynoRunner");
     Registry::Add<DynoGraphCopying>("DynoGraphCopying");
+    Registry::Add<Book>("Book");
+    Registry::Add<ScratchMagazine>("ScratchMagazine");
+    Registry::Add<MagazineInventoryManager>("MagazineInventoryManager");
 
     Registry::Add<DecalSelectionButton>("DecalSelectionButton");
     Registry::Add<PartTileGrid>("PartTileGrid");

@@ -17,6 +17,8 @@
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/MenuActionRules.h"
 #include "frontend/profile/LocalGame.h"
+#include "garage/CarBuilder.h"
+#include "garage/dealership/Trade.h"
 #include "services/backend/Accounts.h"
 #include "services/backend/Database.h"
 
@@ -141,13 +143,14 @@ void MainMenu::RestartGame() {
     LoadScene(SceneNames::kWelcome);
 }
 
-// TODO(BluePrintMagazine): the magazine's claim button calls BluePrintClaim, and its build button ContinueToBuild; the
-// blueprint notice calls OpenBlueprintMagazine. None of them is in the scene until the magazine is.
+// The magazine's claim button. A save may list the entries in any order, so the entry is found by its car.
 void MainMenu::BluePrintClaim() {
     GameData& game = *GameData::gameData;
     const int magazine = game.selectedMagazine;
-    if (magazine >= 0 && magazine < std::ssize(game.carBlueprintEntries)) {
-        game.carBlueprintEntries[magazine].blueprintAcquired = true;
+    if (magazine >= 0 && magazine < std::ssize(Trade::kBlueprints)) {
+        if (CarBlueprintEntry* entry = CarBuilder::FindEntry(Trade::kBlueprints[magazine].built)) {
+            entry->blueprintAcquired = true;
+        }
     }
     if (magazine >= 0 && magazine < std::ssize(blueprintAcquriedPopup)) blueprintAcquriedPopup[magazine]->SetActive(true);
     game.SaveData();
@@ -155,7 +158,8 @@ void MainMenu::BluePrintClaim() {
 
 void MainMenu::OpenBlueprintMagazine() {
     GameData& game = *GameData::gameData;
-    if (std::ssize(game.carBlueprintEntries) > kLastMagazine && game.carBlueprintEntries[kLastMagazine].blueprintAcquired) {
+    const CarBlueprintEntry* last = CarBuilder::FindEntry(Trade::kBlueprints[kLastMagazine].built);
+    if (last && last->blueprintAcquired) {
         return Notices::Show("what", "profile.blueprint-claimed");
     }
     game.goToLastPageMagazine = true;
