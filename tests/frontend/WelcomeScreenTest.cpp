@@ -31,7 +31,9 @@ protected:
         Scenes::LoadNow("WelcomeScene");
         Run(1.5f);
     }
+    // With the profile forgotten, as after a sign-out, so that the start asks for one.
     void RelaunchAndStart() {
+        ForgetProfile();
         Relaunch();
         Tap("Start");
     }
@@ -96,6 +98,23 @@ TEST_F(WelcomeScreenTest, TroubleWithTheAccountNeverCostsTheLocalSave) {
         EXPECT_TRUE(Data().SelectedCar());
         EXPECT_EQ(SavedName(), "Alex");
     }
+}
+
+TEST_F(WelcomeScreenTest, TheProfileChosenLastSignsInWithoutAQuestionUntilSignOut) {
+    PlayAs("Kai");
+    Relaunch();
+    Tap("Start");
+    EXPECT_TRUE(Says("Welcome back Kai!"));
+    EXPECT_FALSE(UiProbe::Find("Profiles/Kai")) << "the profile was asked for again";
+    EXPECT_TRUE(GoogleFirebaseAuth::instance->IsSignedIn());
+
+    GoogleFirebaseAuth::instance->SignOut();
+    Relaunch();
+    Tap("Start");
+    EXPECT_TRUE(RunUntil([] { return UiProbe::Find("Profiles/Kai"); }));
+    Tap("CancelSignIn");
+    EXPECT_TRUE(Says("Welcome back Kai!"));  // The local save, as before.
+    EXPECT_FALSE(GoogleFirebaseAuth::instance->IsSignedIn());
 }
 
 TEST_F(WelcomeScreenTest, OfflineAnAccountsSaveGoesOnAndASignInIsRefused) {
@@ -193,8 +212,7 @@ TEST_F(WelcomeScreenTest, SigningInOnANewDeviceFetchesTheGameEvenAfterAFailedTry
     Tap("Profiles/Alex");
     Run(3);
     Server().SetConditions({});
-    Tap("AccountLogin");
-    Tap("Profiles/Alex");
+    Tap("AccountLogin");  // The profile chosen before is remembered.
     EXPECT_TRUE(Says("Welcome back Alex!"));
     EXPECT_TRUE(RunUntil([] { return Screen().state == WelcomeScreen::welcomeState::instruction; }));
     EXPECT_TRUE(Screen().loadingSuccess);

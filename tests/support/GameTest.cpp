@@ -8,6 +8,7 @@
 #include "engine/ui/UiProbe.h"
 #include "services/ads/LocalConsent.h"
 #include "services/backend/local/LocalBackend.h"
+#include "services/identity/Identity.h"
 
 namespace zv {
 namespace {
@@ -84,10 +85,15 @@ void GameTest::Fit(Car& car, CarParts kind, int number) {
 }
 
 void GameTest::SignIn(const std::string& profile) {
+    ForgetProfile();
     const Future<bool> signedIn = GoogleFirebaseAuth::instance->GoogleSignInClick();
     Tap("Profiles/" + profile);
     EXPECT_TRUE(Await(signedIn));
     Run(0.5f);  // The overlay leaves.
+}
+
+void GameTest::ForgetProfile() {
+    Identity::Current().SignOut();
 }
 
 std::vector<std::string> GameTest::Toasts() {

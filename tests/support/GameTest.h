@@ -34,6 +34,7 @@ protected:
 
     static void Fit(Car& car, CarParts kind, int number);  // A copy of that part of the car's own catalogue.
     void SignIn(const std::string& profile = "Alex");      // Through the prompt; nothing is reconciled.
+    static void ForgetProfile();  // The device's remembered profile, so that the next sign-in asks again.
 
     static std::vector<std::string> Toasts();          // The messages on show.
     std::vector<std::string> AnalyticsEvents() const;  // All so far, each with its parameters.

@@ -53,7 +53,10 @@ std::optional<std::string> LocalIdentity::NameIn(const std::string& token) {
     return token.substr(kTokenPrefix.size());
 }
 
-Future<std::string> LocalIdentity::SignIn(const IdentityRequest&) {
+// As a phone's account does, the profile last chosen on this device signs in without a question; signing out forgets it,
+// so the next sign-in asks again.
+Future<std::string> LocalIdentity::SignIn(const IdentityRequest& request) {
+    if (!Preferences::GetString(kLastProfileKey).empty()) return SignInSilently(request);
     if (chooser) return Failure<Cancelled>("the prompt is open already");
     chooser = LoadPrefab(kChooserPrefab)->Instantiate().Get<AccountChooser>();
     return chooser->token;

@@ -1,4 +1,5 @@
-// Identity without a provider: the player picks a local profile, whose name is the token. It proves nothing.
+// Identity without a provider: the player picks a local profile, whose name is the token. It proves nothing. The pick is
+// remembered on the device until sign-out.
 #pragma once
 
 #include <optional>
