@@ -147,8 +147,7 @@ TEST_F(WelcomeScreenTest, AnAccountsGameStaysItsOwnThroughSessionsThatCannotSign
         SCOPED_TRACE(name);
         Relaunch();
         trouble();
-        Tap("Start");
-        if (Application::IsOnline()) Tap("Profiles/Alex");
+        Tap("Start");  // Alex, chosen before, signs in without a question.
         ASSERT_TRUE(Says("Welcome back Alex!"));
         Data().GiveMoney(1000, 0);
         Data().SaveData();
