@@ -40,7 +40,17 @@ void MeasureDyno() {
     Report("dyno_frame_p99_ms", game.Time("tap DynoRun; wait 4"));
 }
 
+// Slow strokes over the card, which stay short of the share that would take it away.
+void MeasureScratch() {
+    TimedGame game("given player; open Menu; wait 3; tap MagazineButton0; wait 2; tap MagazineNext0; wait 1;"
+                   "tap MagazineNext0; wait 3");
+    Report("magazine_rest_p99_ms", game.Time("wait 4"));
+    Report("scratch_frame_p99_ms", game.Time("stroke 330 220 950 230 1; stroke 950 300 330 310 1;"
+                                             "stroke 330 380 950 390 1; stroke 950 460 330 470 1"));
+}
+
 const Benchmark kDyno{{"dyno_rest_p99_ms", "dyno_frame_p99_ms"}, MeasureDyno};
+const Benchmark kScratch{{"magazine_rest_p99_ms", "scratch_frame_p99_ms"}, MeasureScratch};
 
 }  // namespace
 }  // namespace zv::bench
