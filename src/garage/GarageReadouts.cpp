@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "garage/CarBuilder.h"
 #include "garage/CarStatusBars.h"
 #include "garage/Garage.h"
 
@@ -49,15 +50,16 @@ void Garage::ShowEngineHealth() {
     engineButton->SetInteractable(selectedCarObj->engineHealth < Car::kFullHealth);
 }
 
-// A car that has just been built from its blueprint is presented once.
+// A car that has just been built from its blueprint is presented once, at the next refresh, whichever car is shown.
 void Garage::ShowGift() {
     GameData& game = *GameData::gameData;
-    const int blueprint = Extension::findIndex(GameData::carBluePrintsList, selectedCarObj->type);
-    veltraneLogo->SetActive(blueprint >= 0);
-    if (blueprint < 0 || game.selectedBuild != blueprint || Preferences::GetInt(kBuildFinishedKey) != 1) return;
-    if (!game.carBlueprintEntries.at(blueprint).carBuilded) return;
+    veltraneLogo->SetActive(Extension::findIndex(GameData::carBluePrintsList, selectedCarObj->type) >= 0);
+    const int built = game.selectedBuild;
+    if (built < 0 || built >= std::ssize(giftVTPopUP) || Preferences::GetInt(kBuildFinishedKey) != 1) return;
+    const CarBlueprintEntry* entry = CarBuilder::FindEntry(GameData::carBluePrintsList.at(std::size_t(built)));
+    if (!entry || !entry->carBuilded) return;
     Preferences::DeleteKey(kBuildFinishedKey);
-    giftVTPopUP[blueprint]->SetActive(true);
+    giftVTPopUP[built]->SetActive(true);
     game.selectedBuild = -1;
 }
 

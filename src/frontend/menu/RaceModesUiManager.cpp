@@ -110,6 +110,7 @@ void RaceModesUiManager::ShowAnimationSet(int page) {
 
 void RaceModesUiManager::SetRaceType(int choice) {
     if (choice < 0 || choice >= std::ssize(kSelections)) return;
+    if (!menu) menu = MainMenu::menu;  // The story's page may choose before this page has started.
     const Selection& selection = kSelections[choice];
     if (selection.label) (*GameData::gameData).*selection.label = selection.text;
     if (selection.select) ((*menu).*selection.select)(selection.value);
