@@ -256,6 +256,7 @@ private:
     int SettleWin();  // Each gives the coins to show.
     int SettleLoss();
     void PayOut();
+    void PayDoubling();
 
     // The police radio and the heat zones.
     void BindPolice(Binder& bind);

@@ -237,6 +237,7 @@ void GamePlayManager::ConcludeResult() {
     MissionEvents::OnRaceFinished(game.raceType, game.streetPlayType, RaceResult::Completed);
     MissionEvents::OnRaceFinished(game.raceType, game.streetPlayType, raceWin ? RaceResult::Won : RaceResult::Lost);
     if (raceWin && !RaceKind::IsDelivery()) MissionEvents::OnVehicleUsed(playerCar->car->type);
+    PayOut();
     game.SaveData();
 }
 
@@ -270,20 +271,32 @@ void GamePlayManager::BackToMenu() {
             return;
         }
     }
-    PayOut();
+    PayDoubling();
+    GameData::gameData->ShowMoney(std::exchange(paidCoins, 0), std::exchange(paidDiamonds, 0));
     LeaveFor(SceneNames::kMenu);
 }
 
-// The result has been saved already, and a beaten rival's prize would not come again.
 void GamePlayManager::OnApplicationQuit() {
-    if (winLoosePopObj->ActiveSelf() && !IsLeaving() && !GameData::gameData->backToWelcomeScene) PayOut();
+    if (!IsLeaving()) PayDoubling();
 }
 
+// The result is one change: the win, its experience, its prize and a level's diamonds are saved together, so a kill
+// on the result screen keeps all of them. The first race of a new player moves no coins.
 void GamePlayManager::PayOut() {
     GameData& game = *GameData::gameData;
+    if (tutorialOn && game.backToWelcomeScene) return;
     if (game.levelUpped) diamondGiven = true;
-    game.GiveMoney(RaceRules::Payout(raceWin, collectedCoins, score, std::exchange(doubleReward, false)),
-                   game.levelUpped ? kLevelUpDiamonds : 0);
+    paidCoins = RaceRules::Payout(raceWin, game.levelUpped, collectedCoins, score);
+    paidDiamonds = game.levelUpped ? kLevelUpDiamonds : 0;
+    game.Credit(paidCoins, paidDiamonds);
+}
+
+// A completed doubling ad adds the prize once more.
+void GamePlayManager::PayDoubling() {
+    if (!std::exchange(doubleReward, false) || !raceWin) return;
+    GameData& game = *GameData::gameData;
+    game.Credit(collectedCoins, 0);
+    paidCoins += collectedCoins;
     game.SaveData();
 }
 

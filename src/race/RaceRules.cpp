@@ -92,9 +92,8 @@ int RankPointsLost(bool drag, int rankIndex, float gap, float secondsAhead) {
     return TruncToInt(Lerp(most - kNarrowLossRelief, most, Margin(drag, gap, secondsAhead)));
 }
 
-int Payout(bool won, int collectedCoins, int score, bool doubled) {
-    if (!won) return score;
-    return doubled ? 2 * collectedCoins : collectedCoins;
+int Payout(bool won, bool levelUp, int collectedCoins, int score) {
+    return won || levelUp ? collectedCoins : score;
 }
 
 std::string TimeText(float seconds) {

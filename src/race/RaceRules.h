@@ -36,8 +36,9 @@ float EngineWear(RaceType kind, Distance distance, StreetPlayType street);
 int RankPointsWon(bool drag, float gap, float secondsAhead);
 int RankPointsLost(bool drag, int rankIndex, float gap, float secondsAhead);
 
-// Coins credited on leaving the result: a loss pays the shift points only.
-int Payout(bool won, int collectedCoins, int score, bool doubled);
+// Coins credited with the result: a loss pays the shift points only, unless the level went up, which pays the
+// result's coins as a win does (with its diamonds, paid beside).
+int Payout(bool won, bool levelUp, int collectedCoins, int score);
 
 // Figures as the result shows them.
 std::string TimeText(float seconds);

@@ -103,20 +103,27 @@ TEST_F(DealerShipTest, OnlyAFreeCarOfOnesOwnCanBeSold) {
     EXPECT_EQ(Data().progress.Diamonds(), 1'000'000);
 }
 
-TEST_F(DealerShipTest, ALevelFromAPurchaseIsPaidEvenAfterASaleAndQuitting) {
-    Data().ownedSpace[1] = true;
-    Data().progress.xp = 0;
-    Data().progress.currentXP = Data().progress.GetXpRange() - 1;
-    DealerShip& dealer = Open();
-    GoTo(dealer, 1);
-    dealer.PurchaseBTNClicked();
-    dealer.Purchase();
-    dealer.SellBTNClicked();
-    dealer.SellCar();
-    ASSERT_EQ(DealerShip::numofownedCars(), 1);
-    const int diamonds = Data().progress.Diamonds();
-    Restart();
-    EXPECT_EQ(Data().progress.Diamonds(), diamonds + 2000);
+// The level's diamonds are saved with the purchase that reached it, so neither quitting nor a kill loses them.
+TEST_F(DealerShipTest, ALevelFromAPurchaseIsPaidWithItAndOutlivesASaleAndAKill) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        Data().ownedSpace[1] = true;
+        Data().progress.xp = 0;
+        Data().progress.currentXP = Data().progress.GetXpRange() - 1;
+        DealerShip& dealer = Open();
+        GoTo(dealer, 1);
+        const int before = Data().progress.Diamonds();
+        const int price = DealerShip::PurchasePrice(*dealer.StagedCar());
+        dealer.PurchaseBTNClicked();
+        dealer.Purchase();
+        EXPECT_EQ(Data().progress.Diamonds(), before - price + 2000);
+        dealer.SellBTNClicked();
+        dealer.SellCar();
+        ASSERT_EQ(DealerShip::numofownedCars(), 1);
+        const int diamonds = Data().progress.Diamonds();
+        killed ? Kill() : Restart();
+        EXPECT_EQ(Data().progress.Diamonds(), diamonds);
+    }
 }
 
 TEST_F(DealerShipTest, TheCarsOnShowDoNotRunTheirEngines) {

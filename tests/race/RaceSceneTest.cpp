@@ -150,29 +150,49 @@ TEST_F(RaceScene, TheClockShowsSixtieths) {
     EXPECT_EQ(reading, "01:01:30");
 }
 
-TEST_F(RaceScene, ContinuePaysByTheOutcome) {
+// The result pays as soon as it is decided; continuing only moves on, and adds the doubling that an ad has won.
+TEST_F(RaceScene, TheResultPaysByTheOutcome) {
+    const int lossCoins = 517 / 2 - 37;
     const struct {
         bool won, levelUp, doubled;
         int coins, diamonds;
     } cases[] = {{true, false, false, 517 + 37, 0},
                  {true, false, true, 2 * (517 + 37), 0},
                  {false, false, false, 37, 0},
-                 {false, true, false, 37, 1000},
+                 {false, true, false, lossCoins, 1000},
                  {true, true, false, 517 + 37, 1000}};
     for (const auto& [won, levelUp, doubled, coins, diamonds] : cases) {
+        SCOPED_TRACE(fmt::format("won {} level {} doubled {}", won, levelUp, doubled));
         Open();
         StartRace();
         Race().score = 37;
+        GamePlayProgress& progress = Data().progress;
+        progress.currentXP = levelUp ? progress.GetXpRange() - 1 : 0;
+        Data().levelUpped = false;
+        const int coinsBefore = Coins(), diamondsBefore = progress.Diamonds();
         Finish(won);
         Race().Winner("", false);  // A late opponent changes nothing.
+        EXPECT_EQ(Coins() - coinsBefore, doubled ? coins / 2 : coins);
         Race().doubleReward = doubled;
-        Data().levelUpped = levelUp;
-        const int coinsBefore = Coins(), diamondsBefore = Data().progress.Diamonds();
         Race().BackToMenu();
         Race().BackToMenu();
         EXPECT_EQ(Coins() - coinsBefore, coins);
-        EXPECT_EQ(Data().progress.Diamonds() - diamondsBefore, diamonds);
+        EXPECT_EQ(progress.Diamonds() - diamondsBefore, diamonds);
     }
+}
+
+// The phone ends the game behind the result: the win, its experience and its prize are there at the next start.
+TEST_F(RaceScene, AKillOnTheResultKeepsTheWinWithItsPrize) {
+    Open();
+    StartRace();
+    Race().score = 37;
+    const GamePlayProgress before = Data().progress;
+    Finish(true);
+    Kill();
+    const GamePlayProgress& after = Data().progress;
+    EXPECT_EQ(after.playerWins, before.playerWins + 1);
+    EXPECT_EQ(after.Coins(), before.Coins() + 517 + 37);
+    EXPECT_GT(after.currentXP, before.currentXP);
 }
 
 TEST_F(RaceScene, InterstitialsFollowTheFirstFourthAndSixthRacesOnlyWithConsent) {

@@ -128,7 +128,7 @@ void GameData::FocusChangedLog() {
 // In the first scene the save may not have been loaded yet.
 void GameData::OnApplicationQuit() {
     if (InFirstScene()) return;
-    // A level from a trade is paid by the next menu, but the save does not remember that. A race pays its own.
+    // A level from a trade or a race has been paid with it; one from anywhere else is paid by the next menu.
     if (levelUpped && Scenes::ActiveName() != SceneNames::kRace) MainMenu::PayLevelUp();
     SaveData();
 }

@@ -60,6 +60,9 @@ public:
     // Money. Both change the balances at once and show the change; neither checks a balance or saves.
     void GiveMoney(int coinAmount, int diamondAmound);
     void DeductMoney(int coinAmount, int diamondAmount);
+    // The two halves of `GiveMoney`, for a race: it pays with its result, and shows the money when the player leaves.
+    void Credit(int coinAmount, int diamondAmount);
+    void ShowMoney(int coinAmount, int diamondAmount);
 
     // The selected race.
     void SetRaceType(int t) { raceType = static_cast<RaceType>(t); }

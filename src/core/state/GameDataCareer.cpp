@@ -31,8 +31,16 @@ void GameData::DeductMoney(int coinAmount, int diamondAmount) {
 }
 
 void GameData::ChangeBalances(int coins, int diamonds) {
+    Credit(coins, diamonds);
+    ShowMoney(coins, diamonds);
+}
+
+void GameData::Credit(int coins, int diamonds) {
     if (coins != 0) progress.SetCoins(progress.Coins() + coins);
     if (diamonds != 0) progress.SetDiamonds(progress.Diamonds() + diamonds);
+}
+
+void GameData::ShowMoney(int coins, int diamonds) {
     const auto show = [coins, diamonds] { YouGotMoney::instance->GiveMoney(coins, diamonds); };
     if (IsRace(currentScene)) {
         MainMenu::MoneyUpdater.Add(this, show);

@@ -50,6 +50,8 @@ public:
     // Notices.
     void RankNotification();   // Pays each rank's reward once.
     static void PayLevelUp();  // Unless the race has paid it.
+    // A level reached by a trade is paid at once, to be saved with it; the menu's reward pop-up then only shows it.
+    static void PayLevelUpNow();
     static bool IsOnlineUnlockNotificationShown();
     static void SetOnlineUnlockNotificationShown(bool shown);
 

@@ -23,6 +23,8 @@ constexpr char kUpdateDateKey[] = "LastSavedDate";  // The dealership counts its
 constexpr char kFirstVersion[] = "1.0.0";
 constexpr int kRatingLevel = 2;
 
+int levelUpPaidByTrade = 0;  // Diamonds credited and saved, still to be shown.
+
 }  // namespace
 
 void MainMenu::AnnounceUpdate() {
@@ -76,8 +78,16 @@ void MainMenu::AnnounceLevelUp() {
 void MainMenu::PayLevelUp() {
     GameData& game = *GameData::gameData;
     if (std::exchange(RaceOutcome::diamondGiven, false)) return;
+    if (const int paid = std::exchange(levelUpPaidByTrade, 0)) return game.ShowMoney(0, paid);
     game.GiveMoney(0, MenuRules::LevelUpDiamonds(game.progress.xp));
     game.SaveData();
+}
+
+void MainMenu::PayLevelUpNow() {
+    GameData& game = *GameData::gameData;
+    if (!game.levelUpped || RaceOutcome::diamondGiven || levelUpPaidByTrade != 0) return;
+    levelUpPaidByTrade = MenuRules::LevelUpDiamonds(game.progress.xp);
+    game.Credit(0, levelUpPaidByTrade);
 }
 
 void MainMenu::RankNotification() {

@@ -31,6 +31,7 @@ public:
     void MoveRightAndLeft(int dir);
     void SetButtons();
     const CarPtr& StagedCar() const { return selectedCarswithType.at(stagedCar); }
+    static int PurchasePrice(const Car& car);  // In diamonds, with the first car's discount when it applies.
 
     // The tabs. Pressed as buttons, they walk to their first car.
     void SelectTuner(bool fromButton) { SelectSection(Tuner, fromButton); }
@@ -90,7 +91,6 @@ private:
 
     // DealerShipTrade.cpp
     static bool DiscountApplies();
-    static int PurchasePrice(const Car& car);
     int SaleValue(const Car& car) const;
     void Offer(Animator& dialog, int diamonds);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "frontend/menu/MainMenu.h"
 #include "garage/EngineRepairManager.h"
 #include "garage/Parkinglot.h"
 #include "garage/dealership/DealerShip.h"
@@ -103,6 +104,7 @@ void DealerShip::Purchase() {
         game.selectedCar = 0;
     }
     game.progress.IncreaseXP(float(car->xpPoint));
+    MainMenu::PayLevelUpNow();
     if (tutorialOn) game.SetLevelSpeeds();
     game.SaveData();
 
@@ -170,6 +172,7 @@ void DealerShip::SellCar() {
     game.GiveMoney(0, SaleValue(*car));
     game.levelUpped = levelIsDue;
     game.progress.IncreaseXP(Trade::kExperienceShareOfSale * float(car->xpPoint));
+    MainMenu::PayLevelUpNow();
     game.SaveData();
     Restock(true);
 }

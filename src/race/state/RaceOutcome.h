@@ -20,6 +20,7 @@ struct RaceOutcome {
     bool forfeited = false;  // Abandoned by the player.
     int collectedCoins = 0;  // What the result shows as won or lost.
     bool doubleReward = false;
+    int paidCoins = 0, paidDiamonds = 0;  // Credited with the result, and shown when the player leaves it.
     std::string tip;  // A line on the result, already translated.
 
     Ref<WinLoosePop> winLoosePop;
