@@ -134,6 +134,26 @@ TEST_F(CalendarTest, AClaimPaysTheDaysRewardOnceAndAsksAGuestToSignInFirst) {
     EXPECT_EQ(CalendarRules::StoredState(Record(), 2), DayMissionState::Current);
 }
 
+TEST_F(CalendarTest, AReplayIsSavedAsSoonAsTheAdHasPaidForIt) {
+    OpenMenu();
+    NextDay();
+    ASSERT_EQ(CalendarRules::StoredState(Record(), 1), DayMissionState::Missed);
+    DailyRewardManager::GiveRewardLoginChallenge(1);  // As the ad's completion does, on any thread.
+    EXPECT_FALSE(Record().isRecoveringMission);
+    Frames(2);
+    ASSERT_TRUE(Record().isRecoveringMission);
+    WorkQueue::DrainAll();
+    const std::optional<GameDataForSaving> saved = Data().LoadDataFromLocal();
+    ASSERT_TRUE(saved && saved->dailyRewardcloudData);
+    EXPECT_TRUE(saved->dailyRewardcloudData->isRecoveringMission);
+    EXPECT_EQ(saved->dailyRewardcloudData->recoveryDayNumber, 1);
+
+    // A second ad's payment while the replay runs changes nothing.
+    DailyRewardManager::GiveRewardLoginChallenge(1);
+    Frames(2);
+    EXPECT_EQ(Record().suspendedDayNumber, 2);
+}
+
 TEST_F(CalendarTest, WeekTwoShowsEveryLookOfATile) {
     DailyRewardCloudData& record = Record();
     record.currentWeek = 2;

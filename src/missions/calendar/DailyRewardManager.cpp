@@ -119,6 +119,18 @@ bool DailyRewardManager::IsGuestUserExist() const {
     return !GoogleFirebaseAuth::IsSignedIn();
 }
 
+bool DailyRewardManager::IsGuestUser() const {
+    return GameData::gameData && GameData::gameData->isGuest;
+}
+
+bool DailyRewardManager::ShouldKeepShowingRecoveryWeek() const {
+    const DailyRewardCloudData& record = CloudData();
+    if (!record.keepShowingRecoveryWeek) return false;
+    const auto week = static_cast<std::size_t>(std::max(0, CalendarRules::WeekOf(record.recoveryDayNumber) - 1));
+    const bool bonusTaken = week < record.weeklyBonusClaimed.size() && record.weeklyBonusClaimed[week];
+    return GetDayState(record.recoveryDayNumber) == DayMissionState::Completed || (!bonusTaken && IsWeeklyBonusAvailable());
+}
+
 // Tracking.
 
 void DailyRewardManager::RegisterCurrentMission() {

@@ -43,6 +43,7 @@ public:
     float GetCurrentProgress() const { return CloudData().missionProgress; }
     int GetCurrentWeekNumber() const { return CloudData().currentWeek; }
     const WeeklyRewardConfig& GetWeekConfig(int week) const { return month.Week(week); }
+    const WeeklyRewardConfig& GetCurrentWeekConfig() const { return month.Week(GetCurrentWeekNumber()); }
     DayReward GetDayReward(int dayNumber) const;  // With the mission that the month's shuffles gave it.
     DayMissionState GetDayState(int dayNumber) const;
     bool HasRequiredGameplayTime() const;
@@ -53,6 +54,10 @@ public:
     bool IsWeeklyBonusClaimed() const;
     bool IsWeeklyBonusAvailable() const;
     bool IsGuestUserExist() const;  // Not signed in.
+    bool UserExist() const { return IsGuestUserExist(); }
+    bool IsGuestUser() const;  // The game is a guest's.
+    bool GuestInfo() const { return IsGuestUser(); }
+    bool ShouldKeepShowingRecoveryWeek() const;
     bool MonthResetByMissedStreak() const { return CloudData().monthResetByMissedStreak; }
     void SetMonthResetByMissedStreak(bool value) { CloudData().monthResetByMissedStreak = value; }
 
@@ -67,7 +72,15 @@ public:
     // Calendar changes, for the date check and for developer controls.
     void AdvanceDay();
     void ResetMonthlyChallenge();
+    void TestGameplayTimeComplete();
+    void TestForceDateCheckNow() { RequestDateProgressionCheck(); }
+    void TestSimulateScene0Defer() { pendingDateCheck = true; }
+    void TestPollTimerFastForward() { dateCheckPollTimer = CalendarRules::kDateCheckPollSeconds; }
+    void TestYesterday();
+    void TestAdvanceDay() { AdvanceDay(); }
     void TestCompleteMission();
+    void TestSkipDay();
+    void TestResetMonth() { ResetMonthlyChallenge(); }
     void JumpToWeek(int week);
     void JumpToDay(int week, int day);
 

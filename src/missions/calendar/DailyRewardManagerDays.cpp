@@ -102,7 +102,11 @@ void DailyRewardManager::Pay(const CalendarRules::Payment& pay) {
         Log::Warn("GameData.gameData is null - cannot grant daily reward.");
         return;
     }
-    GameData::gameData->GiveMoney(pay.coins, pay.diamonds);
+    try {
+        GameData::gameData->GiveMoney(pay.coins, pay.diamonds);  // Its callers save once the day's state is set.
+    } catch (const std::exception& error) {
+        Log::Warn("Failed to grant the mission reward: {}", error.what());  // The claim stands.
+    }
 }
 
 void DailyRewardManager::ClaimReward(int dayNumber) {
@@ -193,6 +197,24 @@ Task DailyRewardManager::OnSuccessfulLogin() {
 }
 
 // Developer controls.
+
+void DailyRewardManager::TestGameplayTimeComplete() {
+    CloudData().dailyGameplaySeconds = 595;
+}
+
+void DailyRewardManager::TestYesterday() {
+    const std::string yesterday = WallClock::ToText(WallClock::Now() - std::chrono::hours(24));
+    CloudData().lastLoginDate = yesterday.substr(0, yesterday.find('T'));
+    Save();
+}
+
+void DailyRewardManager::TestSkipDay() {
+    DailyRewardCloudData& record = CloudData();
+    if (CalendarRules::IsDayInList(record, GetAbsoluteDayNumber())) {
+        record.dayMissionStates[static_cast<std::size_t>(GetAbsoluteDayNumber() - 1)].state = DayMissionState::Missed;
+    }
+    AdvanceDay();
+}
 
 void DailyRewardManager::TestCompleteMission() {
     DailyRewardCloudData& record = CloudData();

@@ -93,6 +93,7 @@ void DailyMissionWidget::Bind(Binder& bind) {
 }
 
 void DailyMissionWidget::Start() {
+    gameplayBarColor = gameplayTimeProgressBar->GetColor();
     if (DailyRewardManager::Instance) DailyRewardManager::Instance->RegisterMissionWidget(this);
 }
 
@@ -142,7 +143,7 @@ void DailyMissionWidget::UpdateGameplayTime(float seconds, float required) {
     const float shown = std::min(seconds, required);
     const bool done = shown >= required;
     txtGameplayTime->SetText(done ? MissionFigures::kCompleted : MissionFigures::ClockText(shown));
-    if (done) gameplayTimeProgressBar->SetColor(completedColor);
+    gameplayTimeProgressBar->SetColor(done ? completedColor : gameplayBarColor);
     gameplayTimeProgressBar->SetFillAmount(MissionFigures::Fill(shown, required));
     gameplayTimeBg->SetColor(done ? gameplayTimeCompletedColor : gameplayTimeNormalColor);
 }

@@ -71,6 +71,7 @@ private:
     Ref<Node> claimedIcon;
     Color requirementIncompleteColor{1, 0, 0, 1}, normalTextColor{1, 1, 1, 1}, gameplayTimeCompletedColor{0, 1, 0, 1};
     Color gameplayTimeNormalColor, normalColor, completedColor;
+    Color gameplayBarColor;  // As authored, for a day whose clock runs again.
 };
 
 // A panel that slides out from the edge when the day's mission moves on, and slides back by itself.
