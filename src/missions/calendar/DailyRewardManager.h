@@ -89,6 +89,9 @@ public:
     void RegisterMissionWidget(Ref<DailyMissionWidget> widget);
     void RegisterDrawerUI(Ref<MissionDrawerUI> drawer);
     void RegisterMonthlyNotification(Ref<MonthlyPageNotification> badge);
+    // A display that goes forgets itself, unless another has taken its place meanwhile.
+    void Forget(const DailyMissionWidget* widget);
+    void Forget(const MissionDrawerUI* drawer);
     void LoadCurrentMissionUI();
     void LoadCurrentMissionWidget();
     void RefreshMissionProgressUI();

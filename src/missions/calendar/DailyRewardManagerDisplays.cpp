@@ -52,6 +52,14 @@ void DailyRewardManager::RegisterMonthlyNotification(Ref<MonthlyPageNotification
     if (monthlyNotification) monthlyNotification->Refresh();
 }
 
+void DailyRewardManager::Forget(const DailyMissionWidget* widget) {
+    if (missionWidget.Get() == widget) missionWidget = {};
+}
+
+void DailyRewardManager::Forget(const MissionDrawerUI* drawer) {
+    if (missionDrawerUI.Get() == drawer) missionDrawerUI = {};
+}
+
 void DailyRewardManager::LoadCurrentMissionUI() {
     if (missionDrawerUI) missionDrawerUI->LoadMission(GetCurrentMission(), CloudData().missionProgress);
 }

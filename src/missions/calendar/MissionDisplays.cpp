@@ -98,7 +98,7 @@ void DailyMissionWidget::Start() {
 }
 
 void DailyMissionWidget::OnDestroy() {
-    if (DailyRewardManager::Instance) DailyRewardManager::Instance->RegisterMissionWidget({});
+    if (DailyRewardManager::Instance) DailyRewardManager::Instance->Forget(this);
 }
 
 void DailyMissionWidget::Claim() {

@@ -67,7 +67,7 @@ void MissionDrawerUI::Start() {
 }
 
 void MissionDrawerUI::OnDestroy() {
-    if (DailyRewardManager::Instance) DailyRewardManager::Instance->RegisterDrawerUI({});
+    if (DailyRewardManager::Instance) DailyRewardManager::Instance->Forget(this);
 }
 
 void MissionDrawerUI::Open() {

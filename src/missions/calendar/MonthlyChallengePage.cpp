@@ -162,6 +162,9 @@ void MonthlyChallengePage::SetBonusClaimed() {
     bonusCanvasGroup->SetAlpha(kClaimedBonusAlpha);
     claimedObject->SetActive(true);
     SetBonusAnimation(false);
+    // The stamp stands where the claim button was, and a claimed bonus has nothing left to tap.
+    bonusOnObject->SetActive(false);
+    bonusOffObject->SetActive(false);
 }
 
 void MonthlyChallengePage::BonusOn() {
