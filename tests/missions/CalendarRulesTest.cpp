@@ -333,23 +333,24 @@ TEST(CalendarRules, RacesCountByResultAndFilter) {
         int races, wins;
         bool completed;
     } cases[]{
-        {"2 drag wins in a row", Mission(MissionType::RaceWin, Sub::DragRace, 2, {}, true), "WLWW", RaceType::Drag, 2, 4, 3,
-         true},
-        {"a loss ends the streak", Mission(MissionType::RaceWin, Sub::DragRace, 3, {}, true), "WWL", RaceType::Drag, 0, 3, 2,
-         false},
+        {"2 drag wins in a row", Mission(MissionType::RaceWin, Sub::DragRace, 2, {}, true), "WLWW", RaceType::Drag, 2,
+         4, 3, true},
+        {"a loss ends the streak", Mission(MissionType::RaceWin, Sub::DragRace, 3, {}, true), "WWL", RaceType::Drag, 0,
+         3, 2, false},
         // The third race completes the day before its win is told.
         {"finish 3 races", Mission(MissionType::RaceComplete, Sub::AnyRace, 3), "WLW", RaceType::Street, 3, 3, 1, true},
         {"a win is one race", Mission(MissionType::RaceComplete, Sub::AnyRace, 3), "W", RaceType::Drag, 1, 1, 1, false},
         {"win 2 races", Mission(MissionType::RaceWin, Sub::AnyRace, 2), "WLW", RaceType::Drag, 2, 3, 2, true},
         {"street races are no drags", Mission(MissionType::RaceWin, Sub::DragRace, 1), "W", RaceType::Street, 0, 0, 0,
          false},
-        {"drags count as multiplayer", Mission(MissionType::RaceWin, Sub::MultiplayerRace, 1), "W", RaceType::Drag, 1, 1,
-         1, true},
-        {"no rival race", Mission(MissionType::RaceComplete, Sub::RivalChallenge, 1), "W", RaceType::Drag, 0, 0, 0, false},
-        {"wins among races", Mission(MissionType::RaceWin, Sub::AnyRace, 1, {}, false, 3), "WL", RaceType::Drag, 1, 2, 1,
+        {"drags count as multiplayer", Mission(MissionType::RaceWin, Sub::MultiplayerRace, 1), "W", RaceType::Drag, 1,
+         1, 1, true},
+        {"no rival race", Mission(MissionType::RaceComplete, Sub::RivalChallenge, 1), "W", RaceType::Drag, 0, 0, 0,
          false},
-        {"wins among races, enough", Mission(MissionType::RaceWin, Sub::AnyRace, 1, {}, false, 3), "WLL", RaceType::Drag,
-         1, 3, 1, true},
+        {"wins among races", Mission(MissionType::RaceWin, Sub::AnyRace, 1, {}, false, 3), "WL", RaceType::Drag, 1, 2,
+         1, false},
+        {"wins among races, enough", Mission(MissionType::RaceWin, Sub::AnyRace, 1, {}, false, 3), "WLL",
+         RaceType::Drag, 1, 3, 1, true},
     };
     for (const Case& c : cases) {
         MissionMonth month = LoginMonth();
@@ -415,8 +416,14 @@ TEST(CalendarRules, ABrokenRecordIsRepairedWithoutLosingWhatItHolds) {
         float storedSeconds;
         std::function<void(const DailyRewardCloudData&)> check;
     } cases[]{
-        {"3 bonus flags", [](auto& r) { r.weeklyBonusClaimed = {true, false, true}; }, 0,
-         [](auto& r) { EXPECT_EQ(r.weeklyBonusClaimed, (std::vector<bool>{true, false, true, false})); }},
+        {"3 bonus flags",
+         [](auto& r) {
+             r.weeklyBonusClaimed = {true, false, true};
+         },
+         0,
+         [](auto& r) {
+             EXPECT_EQ(r.weeklyBonusClaimed, (std::vector<bool>{true, false, true, false}));
+         }},
         {"a short list", [](auto& r) { r.dayMissionStates.resize(5); }, 0,
          [](auto& r) {
              EXPECT_EQ(r.dayMissionStates.size(), 28u);
@@ -485,7 +492,7 @@ TEST(MissionFigures, FiguresReadAsTheyShould) {
         const char* text;
         float fill;
     } cases[]{
-        {1, 3, "", "1/3", 1 / 3.0f},      {0.4f, 1.5f, "km", "0.4/1.5 km", 0.4f / 1.5f},
+        {1, 3, "", "1/3", 1 / 3.0f},           {0.4f, 1.5f, "km", "0.4/1.5 km", 0.4f / 1.5f},
         {1.25f, 2, "km", "1.25/2 km", 0.625f}, {0, 0, "", "0/0", 1},  // A login day's bar is full.
         {700, 500, "km/h", "500/500 km/h", 1}, {2.6f, 3, "", "3/3", 2.6f / 3},
     };
@@ -500,7 +507,8 @@ TEST(MissionFigures, FiguresReadAsTheyShould) {
     EXPECT_EQ(MissionFigures::ClockText(0), "00:00");
     EXPECT_EQ(MissionFigures::ClockText(599.9f), "09:59");
     EXPECT_EQ(MissionFigures::CountWithUnit(1, 3, "Races"), "1/3<size=60%> Races</size>");
-    EXPECT_EQ(MissionFigures::BonusDiamondsText(500), "<sprite=0>500\n<size=50%><color=#825200>Diamonds</color></size>");
+    EXPECT_EQ(MissionFigures::BonusDiamondsText(500),
+              "<sprite=0>500\n<size=50%><color=#825200>Diamonds</color></size>");
 }
 
 }  // namespace

@@ -55,12 +55,18 @@ protected:
         std::string looks;
         for (int i = 0; i < 7; ++i) {
             const std::string tile = "Days/Day" + std::to_string(i) + "/";
-            if (Shown(tile + "Done/Claimed")) looks += 'K';
-            else if (Shown(tile + "Done")) looks += 'D';
-            else if (Shown(tile + "Card/Normal/Replay")) looks += 'M';
-            else if (Shown(tile + "Card/Normal/Previous")) looks += 'P';
-            else if (Shown(tile + "Card/Normal/Locked")) looks += 'L';
-            else looks += 'C';
+            if (Shown(tile + "Done/Claimed"))
+                looks += 'K';
+            else if (Shown(tile + "Done"))
+                looks += 'D';
+            else if (Shown(tile + "Card/Normal/Replay"))
+                looks += 'M';
+            else if (Shown(tile + "Card/Normal/Previous"))
+                looks += 'P';
+            else if (Shown(tile + "Card/Normal/Locked"))
+                looks += 'L';
+            else
+                looks += 'C';
         }
         return looks;
     }
@@ -75,7 +81,8 @@ TEST_F(CalendarTest, ANewGameBeginsOnDayOneAndTheServerDateMovesItOn) {
     OpenMenu();
     OpenPage();
     EXPECT_EQ(Tiles(), "CLLLLLL");
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(TextOf("Days/Day" + std::to_string(i) + "/Card/Title"), "DAY " + std::to_string(i + 1));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(TextOf("Days/Day" + std::to_string(i) + "/Card/Title"), "DAY " + std::to_string(i + 1));
     EXPECT_TRUE(Shown("Bonus/BonusLocked"));
 
     // A day passed unfinished: its tile offers the ad, the next asks for it first.
@@ -159,16 +166,18 @@ TEST_F(CalendarTest, WeekTwoShowsEveryLookOfATile) {
     record.currentWeek = 2;
     record.currentDay = 5;
     const DayMissionState states[]{DayMissionState::Claimed, DayMissionState::Completed, DayMissionState::Missed,
-                                   DayMissionState::Current, DayMissionState::Current, DayMissionState::Locked,
+                                   DayMissionState::Current, DayMissionState::Current,   DayMissionState::Locked,
                                    DayMissionState::Locked};
     for (int i = 0; i < 7; ++i) record.dayMissionStates[static_cast<std::size_t>(7 + i)].state = states[i];
-    for (int day = 1; day <= 7; ++day) record.dayMissionStates[static_cast<std::size_t>(day - 1)].state = DayMissionState::Claimed;
+    for (int day = 1; day <= 7; ++day)
+        record.dayMissionStates[static_cast<std::size_t>(day - 1)].state = DayMissionState::Claimed;
     record.weeklyBonusClaimed = {true, false, false, false};
     OpenMenu();
     OpenPage();
     // Day 11 is stored Current but waits for the missed day 10; day 12 is today.
     EXPECT_EQ(Tiles(), "KDMPCLL");
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(TextOf("Days/Day" + std::to_string(i) + "/Card/Title"), "DAY " + std::to_string(8 + i));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(TextOf("Days/Day" + std::to_string(i) + "/Card/Title"), "DAY " + std::to_string(8 + i));
     const float cardAlphas[]{0.5f, 0.3f, 0.6f, 0.6f, 1, 0.5f, 0.5f};
     for (int i = 0; i < 7; ++i) {
         EXPECT_FLOAT_EQ(At("Days/Day" + std::to_string(i) + "/Card").Get<CanvasGroup>()->Alpha(), cardAlphas[i]) << i;

@@ -41,7 +41,8 @@ const Condition calendarState("calendar-day", [](Words& words) {
     const std::string state = words.Text();
     static constexpr const char* kNames[]{"locked", "current", "completed", "previous", "claimed", "missed"};
     const auto found = std::ranges::find(kNames, state);
-    if (found == std::end(kNames)) throw std::runtime_error("a day is locked, current, completed, previous, claimed or missed");
+    if (found == std::end(kNames))
+        throw std::runtime_error("a day is locked, current, completed, previous, claimed or missed");
     const auto wanted = static_cast<DayMissionState>(found - std::begin(kNames));
     return [day, wanted] { return DailyRewardManager::Instance->GetDayState(day) == wanted; };
 });

@@ -94,7 +94,8 @@ void MainMenu::Refresh() {
     BuildCarInPos();
     ShowEngineHealth();
     ChangeEngineHealthPosition(false);
-    if (const Ref<MonthlyChallengePage> page = Scenes::Root().GetInChildren<MonthlyChallengePage>(true)) page->Refresh();
+    const Ref<MonthlyChallengePage> monthlyPage = Scenes::Root().GetInChildren<MonthlyChallengePage>(true);
+    if (monthlyPage) monthlyPage->Refresh();
     if (DailyRewardManager::Instance) DailyRewardManager::Instance->RefreshUI();
     game.UnlockRivals();
     lockOnline->SetActive(game.progress.xp < MenuRules::kOnlineLevel);

@@ -43,11 +43,11 @@ void ClearCounts(DailyRewardCloudData& record) {
 
 bool RacePasses(MissionSubType subType, RaceType raceType, StreetPlayType street, RaceResult result, bool rivalRace) {
     switch (subType) {
-    case MissionSubType::DragRace: return raceType == RaceType::Drag;
-    case MissionSubType::MultiplayerRace: return raceType == RaceType::Drag || raceType == RaceType::Multiplayer;
-    case MissionSubType::CruiseRace: return raceType == RaceType::Street && street == StreetPlayType::Cruise;
-    case MissionSubType::RivalChallenge: return result == RaceResult::Won && rivalRace;
-    default: return true;
+        case MissionSubType::DragRace: return raceType == RaceType::Drag;
+        case MissionSubType::MultiplayerRace: return raceType == RaceType::Drag || raceType == RaceType::Multiplayer;
+        case MissionSubType::CruiseRace: return raceType == RaceType::Street && street == StreetPlayType::Cruise;
+        case MissionSubType::RivalChallenge: return result == RaceResult::Won && rivalRace;
+        default: return true;
     }
 }
 
@@ -136,7 +136,8 @@ bool IsWeeklyBonusAvailable(const DailyRewardCloudData& record, std::string* war
     const int first = AbsoluteDay(week, 1), last = AbsoluteDay(week, kDaysPerWeek);
     if (!IsDayInList(record, first) || !IsDayInList(record, last)) {
         if (warning) {
-            *warning = fmt::format("Invalid weekly bonus check. Week={} Count={}", week, record.dayMissionStates.size());
+            *warning =
+                fmt::format("Invalid weekly bonus check. Week={} Count={}", week, record.dayMissionStates.size());
         }
         return false;
     }
@@ -169,24 +170,24 @@ std::vector<MissionEvent> EventsOf(const MissionDefinition& mission) {
     using Sub = MissionSubType;
     std::vector<MissionEvent> events;
     switch (mission.missionType) {
-    case RaceComplete:
-    case RaceWin: events.push_back(MissionEvent::RaceFinished); break;
-    case SkillAction:
-        if (mission.subType == Sub::PerfectShift) events.push_back(MissionEvent::PerfectShift);
-        if (mission.subType == Sub::PerfectLaunch) events.push_back(MissionEvent::PerfectLaunch);
-        break;
-    case VehicleAction:
-        if (mission.subType == Sub::UseDifferentVehicles) events.push_back(MissionEvent::VehicleUsed);
-        if (mission.subType == Sub::CustomizeVehicle) events.push_back(MissionEvent::VehicleCustomized);
-        if (mission.subType == Sub::UpgradeVehicle) events.push_back(MissionEvent::VehicleUpgrade);
-        break;
-    case Economy: events.push_back(MissionEvent::CoinsEarned); break;
-    case DrivingStat:
-        if (mission.subType == Sub::TotalSpeed) events.push_back(MissionEvent::TotalSpeed);
-        if (mission.subType == Sub::DistanceDriven) events.push_back(MissionEvent::DistanceDriven);
-        break;
-    case Advertisement: events.push_back(MissionEvent::AdWatched); break;
-    case Login: break;
+        case RaceComplete:
+        case RaceWin: events.push_back(MissionEvent::RaceFinished); break;
+        case SkillAction:
+            if (mission.subType == Sub::PerfectShift) events.push_back(MissionEvent::PerfectShift);
+            if (mission.subType == Sub::PerfectLaunch) events.push_back(MissionEvent::PerfectLaunch);
+            break;
+        case VehicleAction:
+            if (mission.subType == Sub::UseDifferentVehicles) events.push_back(MissionEvent::VehicleUsed);
+            if (mission.subType == Sub::CustomizeVehicle) events.push_back(MissionEvent::VehicleCustomized);
+            if (mission.subType == Sub::UpgradeVehicle) events.push_back(MissionEvent::VehicleUpgrade);
+            break;
+        case Economy: events.push_back(MissionEvent::CoinsEarned); break;
+        case DrivingStat:
+            if (mission.subType == Sub::TotalSpeed) events.push_back(MissionEvent::TotalSpeed);
+            if (mission.subType == Sub::DistanceDriven) events.push_back(MissionEvent::DistanceDriven);
+            break;
+        case Advertisement: events.push_back(MissionEvent::AdWatched); break;
+        case Login: break;
     }
     if (mission.requiredDifferentVehicles > 0 && std::ranges::find(events, MissionEvent::VehicleUsed) == events.end()) {
         events.push_back(MissionEvent::VehicleUsed);
@@ -339,9 +340,11 @@ void ShuffleMissions(DailyRewardCloudData& record, int (*pick)(int n)) {
         for (int week = 1; week <= kWeeks; ++week) {
             missions.push_back(record.missionOrder[static_cast<std::size_t>(AbsoluteDay(week, weekday) - 1)]);
         }
-        for (int n = kWeeks; n >= 2; --n) std::swap(missions[static_cast<std::size_t>(n - 1)], missions[static_cast<std::size_t>(pick(n))]);
+        for (int n = kWeeks; n >= 2; --n)
+            std::swap(missions[static_cast<std::size_t>(n - 1)], missions[static_cast<std::size_t>(pick(n))]);
         for (int week = 1; week <= kWeeks; ++week) {
-            record.missionOrder[static_cast<std::size_t>(AbsoluteDay(week, weekday) - 1)] = missions[static_cast<std::size_t>(week - 1)];
+            record.missionOrder[static_cast<std::size_t>(AbsoluteDay(week, weekday) - 1)] =
+                missions[static_cast<std::size_t>(week - 1)];
         }
     }
 }
@@ -395,7 +398,8 @@ AdvanceResult AdvanceDay(Calendar& calendar, bool signedIn, bool payWeekRewards,
             }
         }
         auto& bonus = record.weeklyBonusClaimed;
-        if (allFinished && static_cast<std::size_t>(week) <= bonus.size() && !bonus[static_cast<std::size_t>(week - 1)]) {
+        if (allFinished && static_cast<std::size_t>(week) <= bonus.size() &&
+            !bonus[static_cast<std::size_t>(week - 1)]) {
             const WeeklyRewardConfig& config = calendar.month.Week(week);
             result.pay += {config.bonusCoins, config.bonusDiamonds};
             bonus[static_cast<std::size_t>(week - 1)] = true;
@@ -492,8 +496,9 @@ void Repair(DailyRewardCloudData& record, float storedSeconds, const std::string
     if (record.currentWeek < 1 || record.currentWeek > kWeeks) record.currentWeek = 1;
     if (record.currentDay < 1 || record.currentDay > kDaysPerWeek) record.currentDay = 1;
     if (record.dayMissionStates.size() < static_cast<std::size_t>(kDays)) record.dayMissionStates.resize(kDays);
-    const bool anyUnlocked = std::ranges::any_of(record.dayMissionStates.begin(), record.dayMissionStates.begin() + kDays,
-                                                 [](const DayMissionData& day) { return day.state != Locked; });
+    const bool anyUnlocked =
+        std::ranges::any_of(record.dayMissionStates.begin(), record.dayMissionStates.begin() + kDays,
+                            [](const DayMissionData& day) { return day.state != Locked; });
     if (!anyUnlocked) record.dayMissionStates.front().state = Current;
     if (record.lastLoginDate.empty()) record.lastLoginDate = todayText;
     const float stored = std::clamp(storedSeconds, 0.0f, kRequiredGameplaySeconds);

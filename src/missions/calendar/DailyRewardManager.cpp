@@ -128,7 +128,8 @@ bool DailyRewardManager::ShouldKeepShowingRecoveryWeek() const {
     if (!record.keepShowingRecoveryWeek) return false;
     const auto week = static_cast<std::size_t>(std::max(0, CalendarRules::WeekOf(record.recoveryDayNumber) - 1));
     const bool bonusTaken = week < record.weeklyBonusClaimed.size() && record.weeklyBonusClaimed[week];
-    return GetDayState(record.recoveryDayNumber) == DayMissionState::Completed || (!bonusTaken && IsWeeklyBonusAvailable());
+    return GetDayState(record.recoveryDayNumber) == DayMissionState::Completed ||
+           (!bonusTaken && IsWeeklyBonusAvailable());
 }
 
 // Tracking.
@@ -138,16 +139,16 @@ void DailyRewardManager::RegisterCurrentMission() {
     using M = DailyRewardManager;
     for (const MissionEvent event : CalendarRules::EventsOf(GetCurrentMission())) {
         switch (event) {
-        case MissionEvent::RaceFinished: MissionEvents::OnRaceFinished.Add(this, &M::OnRaceFinished); break;
-        case MissionEvent::PerfectShift: MissionEvents::OnPerfectShift.Add(this, &M::OnProgress); break;
-        case MissionEvent::PerfectLaunch: MissionEvents::OnPerfectLaunch.Add(this, &M::OnProgress); break;
-        case MissionEvent::VehicleUsed: MissionEvents::OnVehicleUsed.Add(this, &M::OnVehicleUsed); break;
-        case MissionEvent::VehicleCustomized: MissionEvents::OnVehicleCustomized.Add(this, &M::OnProgress); break;
-        case MissionEvent::VehicleUpgrade: MissionEvents::OnVehicleUpgrade.Add(this, &M::OnProgress); break;
-        case MissionEvent::CoinsEarned: MissionEvents::OnCoinsEarned.Add(this, &M::OnCoinsEarnedHandler); break;
-        case MissionEvent::TotalSpeed: MissionEvents::OnTotalSpeed.Add(this, &M::OnTotalSpeed); break;
-        case MissionEvent::DistanceDriven: MissionEvents::OnDistanceDriven.Add(this, &M::OnDistanceDriven); break;
-        case MissionEvent::AdWatched: MissionEvents::OnAdWatched.Add(this, &M::OnProgress); break;
+            case MissionEvent::RaceFinished: MissionEvents::OnRaceFinished.Add(this, &M::OnRaceFinished); break;
+            case MissionEvent::PerfectShift: MissionEvents::OnPerfectShift.Add(this, &M::OnProgress); break;
+            case MissionEvent::PerfectLaunch: MissionEvents::OnPerfectLaunch.Add(this, &M::OnProgress); break;
+            case MissionEvent::VehicleUsed: MissionEvents::OnVehicleUsed.Add(this, &M::OnVehicleUsed); break;
+            case MissionEvent::VehicleCustomized: MissionEvents::OnVehicleCustomized.Add(this, &M::OnProgress); break;
+            case MissionEvent::VehicleUpgrade: MissionEvents::OnVehicleUpgrade.Add(this, &M::OnProgress); break;
+            case MissionEvent::CoinsEarned: MissionEvents::OnCoinsEarned.Add(this, &M::OnCoinsEarnedHandler); break;
+            case MissionEvent::TotalSpeed: MissionEvents::OnTotalSpeed.Add(this, &M::OnTotalSpeed); break;
+            case MissionEvent::DistanceDriven: MissionEvents::OnDistanceDriven.Add(this, &M::OnDistanceDriven); break;
+            case MissionEvent::AdWatched: MissionEvents::OnAdWatched.Add(this, &M::OnProgress); break;
         }
     }
 }

@@ -75,7 +75,8 @@ void DailyRewardManager::CatchUp(const std::string& todayText) {
 
 void DailyRewardManager::AdvanceDay() {
     auto calendar = Calendar();
-    AfterDayChange(CalendarRules::AdvanceDay(calendar, IsSignedIn(), Scenes::ActiveIndex() != kWelcomeSceneIndex, PickBelow).pay);
+    AfterDayChange(
+        CalendarRules::AdvanceDay(calendar, IsSignedIn(), Scenes::ActiveIndex() != kWelcomeSceneIndex, PickBelow).pay);
 }
 
 void DailyRewardManager::ResetMonthlyChallenge() {
@@ -113,13 +114,13 @@ void DailyRewardManager::ClaimReward(int dayNumber) {
     CalendarRules::Payment pay;
     auto calendar = Calendar();
     switch (CalendarRules::ClaimDay(calendar, dayNumber, IsSignedIn(), pay)) {
-    case CalendarRules::ClaimResult::NeedsSignIn:
-        if (const Ref<MonthlyChallengePage> page = FindPage()) page->ShowGuestLoginPopup();
-        return;
-    case CalendarRules::ClaimResult::NotCompleted:
-        Log::Warn("Attempted to claim reward for Day {0} but day is not completed.", dayNumber);
-        return;
-    case CalendarRules::ClaimResult::Claimed: break;
+        case CalendarRules::ClaimResult::NeedsSignIn:
+            if (const Ref<MonthlyChallengePage> page = FindPage()) page->ShowGuestLoginPopup();
+            return;
+        case CalendarRules::ClaimResult::NotCompleted:
+            Log::Warn("Attempted to claim reward for Day {0} but day is not completed.", dayNumber);
+            return;
+        case CalendarRules::ClaimResult::Claimed: break;
     }
     Pay(pay);
     if (dayNumber == GetAbsoluteDayNumber() && missionWidget) missionWidget->SetClaimed();
@@ -131,11 +132,11 @@ void DailyRewardManager::ClaimWeeklyBonus() {
     CalendarRules::Payment pay;
     auto calendar = Calendar();
     switch (CalendarRules::ClaimWeeklyBonus(calendar, IsSignedIn(), pay)) {
-    case CalendarRules::BonusResult::Unavailable: return;
-    case CalendarRules::BonusResult::NeedsSignIn:
-        if (const Ref<MonthlyChallengePage> page = FindPage()) page->ShowGuestLoginPopup();
-        return;
-    case CalendarRules::BonusResult::Claimed: break;
+        case CalendarRules::BonusResult::Unavailable: return;
+        case CalendarRules::BonusResult::NeedsSignIn:
+            if (const Ref<MonthlyChallengePage> page = FindPage()) page->ShowGuestLoginPopup();
+            return;
+        case CalendarRules::BonusResult::Claimed: break;
     }
     Pay(pay);
     RefreshPage();
@@ -148,7 +149,8 @@ void DailyRewardManager::ShowRecoverMissionAd(int dayNumber) {
     RewardedAdManager* ads = RewardedAdManager::Instance.Get();
     if (!ads || !ads->CanShowRewardedAd()) return;
     try {
-        ads->ShowRewardedAd(RewardType::allOtherReward, [dayNumber] { GiveRewardLoginChallenge(dayNumber); }, false);
+        ads->ShowRewardedAd(
+            RewardType::allOtherReward, [dayNumber] { GiveRewardLoginChallenge(dayNumber); }, false);
     } catch (const std::exception& error) {
         Log::Warn("Failed to show reward ad: {}", error.what());
     }
@@ -241,8 +243,9 @@ void DailyRewardManager::JumpToDay(int week, int day) {
     CalendarRules::ResetDailyState(calendar);
     const int target = GetAbsoluteDayNumber();
     for (int d = 1; d <= DailyRewardCloudData::kDays; ++d) {
-        record.dayMissionStates[static_cast<std::size_t>(d - 1)].state =
-            d < target ? DayMissionState::Claimed : d == target ? DayMissionState::Current : DayMissionState::Locked;
+        record.dayMissionStates[static_cast<std::size_t>(d - 1)].state = d < target    ? DayMissionState::Claimed
+                                                                         : d == target ? DayMissionState::Current
+                                                                                       : DayMissionState::Locked;
     }
     AfterDayChange({});
 }

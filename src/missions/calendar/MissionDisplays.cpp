@@ -126,8 +126,9 @@ void DailyMissionWidget::ShowCount(int done, int required, int counted, int need
     txtProgress->SetText(done < required ? MissionFigures::CountText(done, required) : MissionFigures::kCompleted);
     txtRaceCount->SetText(MissionFigures::CountWithUnit(std::min(counted, needed), needed, unit));
     txtRaceCount->SetColor(done >= required && counted < needed ? requirementIncompleteColor : normalTextColor);
-    progressBar->SetFillAmount(required <= 0 ? 0 : MissionFigures::Fill(static_cast<float>(std::min(done, required)),
-                                                                       static_cast<float>(required)));
+    progressBar->SetFillAmount(required <= 0 ? 0
+                                             : MissionFigures::Fill(static_cast<float>(std::min(done, required)),
+                                                                    static_cast<float>(required)));
     progressBar->SetColor(normalColor);
 }
 

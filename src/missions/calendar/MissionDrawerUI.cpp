@@ -173,8 +173,9 @@ void MissionDrawerUI::ShowCounts(int done, int required, int counted, int needed
     txtProgress->SetText(MissionFigures::CountText(std::min(done, required), required));
     txtRaceCount->SetText(MissionFigures::CountText(std::min(counted, needed), needed));
     txtRaceCount->SetColor(done >= required && counted < needed ? requirementIncompleteColor : normalTextColor);
-    progressBar->SetFillAmount(required <= 0 ? 0 : MissionFigures::Fill(static_cast<float>(std::min(done, required)),
-                                                                       static_cast<float>(required)));
+    progressBar->SetFillAmount(required <= 0 ? 0
+                                             : MissionFigures::Fill(static_cast<float>(std::min(done, required)),
+                                                                    static_cast<float>(required)));
     UpdateMissionStateUI(done >= required);
 }
 
@@ -188,7 +189,8 @@ void MissionDrawerUI::UpdateVehicleMission(int wins, int requiredWins, int vehic
 }
 
 void MissionDrawerUI::UpdateMissionStateUI(bool targetMet) {
-    const bool done = targetMet && DailyRewardManager::Instance && DailyRewardManager::Instance->HasRequiredGameplayTime();
+    const bool done =
+        targetMet && DailyRewardManager::Instance && DailyRewardManager::Instance->HasRequiredGameplayTime();
     if (taskCompleted) taskCompleted->GetNode().SetActive(targetMet && !done);
     if (completed) completed->SetActive(done);
     if (inProgress) inProgress->SetActive(!done && !showingGameplayTimePopup);

@@ -76,12 +76,12 @@ Caption MissionCaption(const std::string& text) {
 TileLook LookOf(DayMissionState state) {
     using enum DayMissionState;
     switch (state) {
-    case Locked: return {false, true, false, true, true, false, false, 0.5f, std::nullopt};
-    case Current: return {false, true, false, true, false, false, false, 1, std::nullopt};
-    case Completed: return {true, false, false, false, false, false, false, 0.3f, 1};
-    case PreviousMissionRequired: return {false, true, false, false, false, false, true, 0.6f, std::nullopt};
-    case Claimed: return {true, false, false, false, false, true, false, 0.5f, 0.37f};
-    case Missed: return {false, true, true, false, false, false, false, 0.6f, std::nullopt};
+        case Locked: return {false, true, false, true, true, false, false, 0.5f, std::nullopt};
+        case Current: return {false, true, false, true, false, false, false, 1, std::nullopt};
+        case Completed: return {true, false, false, false, false, false, false, 0.3f, 1};
+        case PreviousMissionRequired: return {false, true, false, false, false, false, true, 0.6f, std::nullopt};
+        case Claimed: return {true, false, false, false, false, true, false, 0.5f, 0.37f};
+        case Missed: return {false, true, true, false, false, false, false, 0.6f, std::nullopt};
     }
     return LookOf(Locked);
 }

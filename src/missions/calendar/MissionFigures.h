@@ -21,7 +21,7 @@ std::string ProgressText(float progress, const MissionDefinition& mission);
 float Fill(float progress, float target);
 // Wins that a target asks for: the nearest whole number, halves to the even one.
 int RequiredWins(float target);
-std::string CountText(int count, int required);                      // "1/3"
+std::string CountText(int count, int required);                        // "1/3"
 std::string CountWithUnit(int count, int required, const char* unit);  // "1/3<size=60%> Races</size>"
 std::string ClockText(float seconds);                                  // "09:59"
 std::string BonusDiamondsText(int diamonds);

@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kTypeNames[]{"Login",         "RaceComplete", "RaceWin",     "SkillAction",
                                         "VehicleAction", "Economy",      "DrivingStat", "Advertisement"};
 constexpr std::string_view kSubTypeNames[]{
-    "None",         "AnyRace",       "DragRace",       "CruiseRace",       "MultiplayerRace",
-    "RivalChallenge", "PerfectLaunch", "PerfectShift", "UpgradeVehicle",   "CustomizeVehicle",
-    "UseDifferentVehicles", "EarnCoins", "DistanceDriven", "TotalSpeed", "WatchAd"};
+    "None",           "AnyRace",      "DragRace",       "CruiseRace",       "MultiplayerRace",      "RivalChallenge",
+    "PerfectLaunch",  "PerfectShift", "UpgradeVehicle", "CustomizeVehicle", "UseDifferentVehicles", "EarnCoins",
+    "DistanceDriven", "TotalSpeed",   "WatchAd"};
 static_assert(std::size(kTypeNames) == kMissionTypeCount && std::size(kSubTypeNames) == kMissionSubTypeCount);
 
 // The lowest of each that a player must reach on a first week at level 0.
@@ -69,29 +69,33 @@ std::string Unfinishable(const MissionDefinition& m) {
     using Sub = MissionSubType;
     const bool race = m.subType == Sub::AnyRace || m.subType == Sub::DragRace || m.subType == Sub::MultiplayerRace;
     switch (m.missionType) {
-    case Login:
-        if (m.subType != Sub::None || m.targetValue != 0) return "a login day has no subtype and a target of 0";
-        break;
-    case RaceComplete:
-    case RaceWin:
-        if (!race) return "races count only as any race, drag races or multiplayer races";
-        break;
-    case SkillAction:
-        if (m.subType != Sub::PerfectShift && m.subType != Sub::PerfectLaunch) return "skills are perfect shifts or launches";
-        break;
-    case VehicleAction:
-        if (m.subType != Sub::UpgradeVehicle && m.subType != Sub::CustomizeVehicle) return "vehicle days upgrade or customise";
-        break;
-    case DrivingStat:
-        if (m.subType == Sub::DistanceDriven && m.progressUnit != "km") return "a distance counts in km";
-        if (m.subType == Sub::TotalSpeed && m.progressUnit != "km/h") return "a total speed counts in km/h";
-        if (m.subType != Sub::DistanceDriven && m.subType != Sub::TotalSpeed) return "driving counts distance or total speed";
-        break;
-    case Economy: return "coins from outside races are too rare to count on";
-    case Advertisement: return "a player who refuses ads could never finish it";
+        case Login:
+            if (m.subType != Sub::None || m.targetValue != 0) return "a login day has no subtype and a target of 0";
+            break;
+        case RaceComplete:
+        case RaceWin:
+            if (!race) return "races count only as any race, drag races or multiplayer races";
+            break;
+        case SkillAction:
+            if (m.subType != Sub::PerfectShift && m.subType != Sub::PerfectLaunch)
+                return "skills are perfect shifts or launches";
+            break;
+        case VehicleAction:
+            if (m.subType != Sub::UpgradeVehicle && m.subType != Sub::CustomizeVehicle)
+                return "vehicle days upgrade or customise";
+            break;
+        case DrivingStat:
+            if (m.subType == Sub::DistanceDriven && m.progressUnit != "km") return "a distance counts in km";
+            if (m.subType == Sub::TotalSpeed && m.progressUnit != "km/h") return "a total speed counts in km/h";
+            if (m.subType != Sub::DistanceDriven && m.subType != Sub::TotalSpeed)
+                return "driving counts distance or total speed";
+            break;
+        case Economy: return "coins from outside races are too rare to count on";
+        case Advertisement: return "a player who refuses ads could never finish it";
     }
     if (m.missionType != Login && m.targetValue <= 0) return "the target must be above 0";
-    if (m.subType != Sub::DistanceDriven && !IsWhole(m.targetValue)) return "only a distance may have a fractional target";
+    if (m.subType != Sub::DistanceDriven && !IsWhole(m.targetValue))
+        return "only a distance may have a fractional target";
     if (m.requiredDifferentVehicles != 0) return "a player may have one car only";
     if (m.requireConsecutiveWins &&
         !(m.missionType == RaceWin && (m.subType == Sub::AnyRace || m.subType == Sub::DragRace))) {

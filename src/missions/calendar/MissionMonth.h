@@ -9,7 +9,16 @@
 namespace zv {
 
 // Stored and passed as integers: append only.
-enum class MissionType { Login, RaceComplete, RaceWin, SkillAction, VehicleAction, Economy, DrivingStat, Advertisement };
+enum class MissionType {
+    Login,
+    RaceComplete,
+    RaceWin,
+    SkillAction,
+    VehicleAction,
+    Economy,
+    DrivingStat,
+    Advertisement
+};
 enum class MissionSubType {
     None,
     AnyRace,

@@ -189,7 +189,8 @@ void MonthlyChallengePage::Unclaimed() {
 // Developer controls.
 
 void MonthlyChallengePage::SetTestWeek() {
-    if (DailyRewardManager::Instance && weekDropdown) DailyRewardManager::Instance->JumpToWeek(weekDropdown->GetValue() + 1);
+    if (DailyRewardManager::Instance && weekDropdown)
+        DailyRewardManager::Instance->JumpToWeek(weekDropdown->GetValue() + 1);
 }
 
 void MonthlyChallengePage::Apply() {
