@@ -112,7 +112,7 @@ void ScratchMagazine::Update() {
     if (isScratching && touch.held) {
         const glm::ivec2 at = *CardTexel(touch.position);
         const glm::ivec2 from = lastTexel.value_or(at);
-        const int steps = std::max(1, int(glm::length(Vec2(at - from)) / std::max(1.0f, scratchRadius * 0.5f)));
+        const int steps = std::max(1, int(glm::length(Vec2(at - from)) / std::max(1.0f, float(scratchRadius) / 3)));
         for (int step = 1; step <= steps && GetNode().ActiveSelf(); ++step) {
             const Vec2 point = Vec2(from) + Vec2(at - from) * (float(step) / float(steps));
             ScratchAt(RoundToInt(point.x), RoundToInt(point.y));
