@@ -402,6 +402,8 @@ TEST_F(StoryTest, GiftsParkCopiesInBoughtSlotsCountedAtEachGift) {
     series.RivalCarGiving(game.rivals_2[2]);
     ASSERT_TRUE(game.garageSpaces[1]);
     EXPECT_EQ(game.garageSpaces[1]->carName, "Oni");
+    Run(0.5f);
+    EXPECT_TRUE(Shown("Series 2/CarGiven"));
     EXPECT_FALSE(game.garageSpaces[2]);
     EXPECT_TRUE(Toasted("You dont have enough space to park your new car."));
     EXPECT_FALSE(game.rivals_2[1]->carClaimed);
