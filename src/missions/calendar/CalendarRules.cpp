@@ -162,7 +162,7 @@ bool HasPendingRewards(const DailyRewardCloudData& record) {
 }
 
 bool HasRequiredGameplayTime(const DailyRewardCloudData& record) {
-    return record.dailyGameplaySeconds >= kRequiredGameplaySeconds;
+    return record.dailyGameplaySeconds >= REQUIRED_GAMEPLAY_SECONDS;
 }
 
 std::vector<MissionEvent> EventsOf(const MissionDefinition& mission) {
@@ -272,15 +272,15 @@ GameplayTick AddGameplayTime(Calendar& calendar, float& sinceRefresh, float seco
     DailyRewardCloudData& record = calendar.record;
     GameplayTick tick;
     if (record.missionCompleted) return tick;
-    if (record.dailyGameplaySeconds < kRequiredGameplaySeconds) {
-        record.dailyGameplaySeconds = std::min(record.dailyGameplaySeconds + seconds, kRequiredGameplaySeconds);
+    if (record.dailyGameplaySeconds < REQUIRED_GAMEPLAY_SECONDS) {
+        record.dailyGameplaySeconds = std::min(record.dailyGameplaySeconds + seconds, REQUIRED_GAMEPLAY_SECONDS);
     }
     sinceRefresh += seconds;
     if (sinceRefresh < 1) return tick;
     sinceRefresh = 0;
     tick.secondPassed = true;
-    if (HasRequiredGameplayTime(record) && !calendar.today.timedCheckDone) {
-        calendar.today.timedCheckDone = true;
+    if (HasRequiredGameplayTime(record) && !calendar.today.CompletionCheckkwithTime) {
+        calendar.today.CompletionCheckkwithTime = true;
         tick.runTimedCheck = true;
     }
     return tick;
@@ -289,8 +289,8 @@ GameplayTick AddGameplayTime(Calendar& calendar, float& sinceRefresh, float seco
 DrawerOpening DrawerAfterCheck(Calendar& calendar, const Completion& check) {
     TodayFlags& today = calendar.today;
     const bool distance = CurrentDay(calendar).mission.subType == MissionSubType::DistanceDriven;
-    if (check.targetMet && check.gameplayMet && !today.completedPopupShown) {
-        today.completedPopupShown = true;
+    if (check.targetMet && check.gameplayMet && !today.missionCompletedPopupShown) {
+        today.missionCompletedPopupShown = true;
         return DrawerOpening::Open;
     }
     if (!distance && check.gameplayMet && !check.targetMet) return DrawerOpening::OpenWithGameplayNotice;
@@ -501,8 +501,8 @@ void Repair(DailyRewardCloudData& record, float storedSeconds, const std::string
                             [](const DayMissionData& day) { return day.state != Locked; });
     if (!anyUnlocked) record.dayMissionStates.front().state = Current;
     if (record.lastLoginDate.empty()) record.lastLoginDate = todayText;
-    const float stored = std::clamp(storedSeconds, 0.0f, kRequiredGameplaySeconds);
-    record.dailyGameplaySeconds = std::clamp(record.dailyGameplaySeconds, 0.0f, kRequiredGameplaySeconds);
+    const float stored = std::clamp(storedSeconds, 0.0f, REQUIRED_GAMEPLAY_SECONDS);
+    record.dailyGameplaySeconds = std::clamp(record.dailyGameplaySeconds, 0.0f, REQUIRED_GAMEPLAY_SECONDS);
     if (stored > record.dailyGameplaySeconds) record.dailyGameplaySeconds = stored;
     if (record.weeklyBonusClaimed.size() < static_cast<std::size_t>(kWeeks)) record.weeklyBonusClaimed.resize(kWeeks);
     if (!record.missionOrder.empty() && !IsAuthoredOrder(record.missionOrder)) record.missionOrder.clear();

@@ -16,13 +16,13 @@ namespace zv {
 
 namespace CalendarRules {
 
-inline constexpr float kRequiredGameplaySeconds = 600;
-inline constexpr float kDateCheckPollSeconds = 60;
+inline constexpr float REQUIRED_GAMEPLAY_SECONDS = 600;
+inline constexpr float DATE_CHECK_POLL_INTERVAL = 60;
 
 // The flags of today that the save does not keep.
 struct TodayFlags {
-    bool timedCheckDone = false;  // The once-a-day check at 600 s has run.
-    bool completedPopupShown = false, targetPopupShown = false, targetSoundPlayed = false;
+    bool CompletionCheckkwithTime = false;  // The once-a-day check at 600 s has run.
+    bool missionCompletedPopupShown = false, targetPopupShown = false, targetReachedSoundPlayed = false;
 };
 
 // What the rules work on. `month` holds the authored order; the record's `missionOrder` says which mission each

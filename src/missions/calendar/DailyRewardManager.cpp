@@ -93,7 +93,7 @@ bool DailyRewardManager::HasRequiredGameplayTime() const {
 }
 
 float DailyRewardManager::GetRemainingGameplayMinutes() const {
-    return std::max(0.0f, (CalendarRules::kRequiredGameplaySeconds - CloudData().dailyGameplaySeconds) / 60);
+    return std::max(0.0f, (CalendarRules::REQUIRED_GAMEPLAY_SECONDS - CloudData().dailyGameplaySeconds) / 60);
 }
 
 bool DailyRewardManager::IsCurrentMissionClaimAvailable() const {
@@ -228,7 +228,7 @@ void DailyRewardManager::Update() {
     if (InWelcomeScene() || !GameData::gameData) return;
     const float seconds = Time::RealDelta();
     dateCheckPollTimer += seconds;
-    if (dateCheckPollTimer >= CalendarRules::kDateCheckPollSeconds) {
+    if (dateCheckPollTimer >= CalendarRules::DATE_CHECK_POLL_INTERVAL) {
         dateCheckPollTimer = 0;
         StartTask(CheckDateProgression());
     }
@@ -242,11 +242,11 @@ void DailyRewardManager::AddGameplayTime(float seconds) {
     const CalendarRules::GameplayTick tick = CalendarRules::AddGameplayTime(calendar, timerRefresh, seconds);
     autoSaveTimer += seconds;
     if (tick.secondPassed && missionWidget) {
-        missionWidget->UpdateGameplayTime(record.dailyGameplaySeconds, CalendarRules::kRequiredGameplaySeconds);
+        missionWidget->UpdateGameplayTime(record.dailyGameplaySeconds, CalendarRules::REQUIRED_GAMEPLAY_SECONDS);
     }
     if (tick.runTimedCheck) {
         CheckMissionCompletion();
-        Preferences::SetFloat(GameplayTimerKey, CalendarRules::kRequiredGameplaySeconds);
+        Preferences::SetFloat(GameplayTimerKey, CalendarRules::REQUIRED_GAMEPLAY_SECONDS);
     }
     if (autoSaveTimer >= kAutoSaveSeconds) {
         autoSaveTimer = 0;

@@ -75,7 +75,7 @@ public:
     void TestGameplayTimeComplete();
     void TestForceDateCheckNow() { RequestDateProgressionCheck(); }
     void TestSimulateScene0Defer() { pendingDateCheck = true; }
-    void TestPollTimerFastForward() { dateCheckPollTimer = CalendarRules::kDateCheckPollSeconds; }
+    void TestPollTimerFastForward() { dateCheckPollTimer = CalendarRules::DATE_CHECK_POLL_INTERVAL; }
     void TestYesterday();
     void TestAdvanceDay() { AdvanceDay(); }
     void TestCompleteMission();

@@ -221,7 +221,7 @@ void DailyRewardManager::TestSkipDay() {
 void DailyRewardManager::TestCompleteMission() {
     DailyRewardCloudData& record = CloudData();
     record.missionProgress = GetCurrentTarget();
-    record.dailyGameplaySeconds = CalendarRules::kRequiredGameplaySeconds;
+    record.dailyGameplaySeconds = CalendarRules::REQUIRED_GAMEPLAY_SECONDS;
     CheckMissionCompletion();
 }
 

@@ -87,7 +87,7 @@ void DailyRewardManager::RefreshMissionProgressUI() {
 void DailyRewardManager::RefreshMissionWidget() {
     if (!missionWidget) return;
     ShowFigures(*missionWidget, GetCurrentMission(), CloudData());
-    missionWidget->UpdateGameplayTime(CloudData().dailyGameplaySeconds, CalendarRules::kRequiredGameplaySeconds);
+    missionWidget->UpdateGameplayTime(CloudData().dailyGameplaySeconds, CalendarRules::REQUIRED_GAMEPLAY_SECONDS);
 }
 
 void DailyRewardManager::RefreshUI() {
