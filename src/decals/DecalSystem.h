@@ -2,7 +2,9 @@
 // the tap that names the layers under a finger, clearing, and the exit that stores the decal.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>

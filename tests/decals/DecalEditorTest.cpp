@@ -203,12 +203,19 @@ TEST_F(DecalEditorTest, FingersStillDownAtTheExitAreForgotten) {
 TEST_F(DecalEditorTest, TheStampButtonDarkensWhilePressedAndNeverDrifts) {
     Open();
     Image& look = *UiProbe::Find("StampLook")->Get<Image>();
+    PaintButton& button = *UiProbe::Find("Stamp")->Get<PaintButton>();
     const Color rest = look.GetColor();
-    for (int press = 0; press < 3; ++press) {
-        Input::Push({.kind = Kind::Hover, .position = {1, 1}});
-        Tap("Stamp");
-        Frames(2);
-    }
+    const Color pressed{rest.r - 0.1f, rest.g - 0.1f, rest.b - 0.1f, rest.a};
+    // A mouse may leave without pressing, or press twice without leaving in between.
+    button.OnPointerExit();
+    button.OnPointerExit();
+    EXPECT_EQ(look.GetColor(), rest);
+    button.OnPointerDown();
+    button.OnPointerDown();
+    EXPECT_EQ(look.GetColor(), pressed);
+    button.OnPointerExit();
+    EXPECT_EQ(look.GetColor(), rest);
+    Tap("Stamp");
     EXPECT_EQ(look.GetColor(), rest);
     EXPECT_EQ(Data_().dActions.size(), 4u);  // The empty layer, then a snapshot for each dot.
 }
