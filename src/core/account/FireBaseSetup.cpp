@@ -1,9 +1,9 @@
 #include "core/account/FireBaseSetup.h"
 
 #include <span>
-#include <tuple>
 
 #include "core/account/CloudCopy.h"
+#include "core/account/GoogleFirebaseAuth.h"
 #include "core/shell/Persistent.h"
 #include "core/state/GameData.h"
 #include "engine/locale/Locale.h"
@@ -25,6 +25,7 @@ constexpr Explanation kLoginErrors[]{
     {MissingPassword, "account.missing-password"},
 };
 constexpr Explanation kRegisterErrors[]{
+    {InvalidEmail, "account.invalid-email"},
     {EmailAlreadyInUse, "account.email-in-use"},
     {WeakPassword, "account.weak-password"},
     {MissingEmail, "account.missing-email"},
@@ -44,16 +45,6 @@ Async<std::optional<Account>> Outcome(Future<Account> attempt, std::span<const E
         Log::Warn("The e-mail sign-in failed: {}", error.what());
     }
     co_return std::nullopt;
-}
-
-bool CloudWins(const GameDataForSaving& local, const GameDataForSaving& cloud) {
-    return std::tie(local.year, local.month, local.day) < std::tie(cloud.year, cloud.month, cloud.day) ||
-           local.xp < cloud.xp;
-}
-
-GameDataForSaving LocalRecord() {
-    GameData& game = *GameData::gameData;
-    return game.savingData ? *game.savingData : game.GetDataForSavingClass();
 }
 
 Accounts& Auth() {
@@ -86,15 +77,16 @@ Task FireBaseSetup::Login(std::string email, std::string password) {
     SuccessLogin();
     status = AccessStatus::loggedin;
 
-    const bool hasCloudRecord = co_await LoadPlayerData();
-    if (!hasCloudRecord) co_return;
-    const GameDataForSaving local = LocalRecord();
-    if (CloudWins(local, *allGameData)) {
-        GameData::gameData->savingData = allGameData;
-        Scenes::Load(Scenes::ActiveName());
-    } else {
-        allGameData = local;
-        co_await SaveData(local);
+    // The same marks and the same reconciliation as any other sign-in: the account's game and this one are weighed
+    // by progress, another account's game is set aside, and the one replaced is kept.
+    GoogleFirebaseAuth::instance->AdoptSignIn(*account);
+    try {
+        Async<SyncResult> syncing = GameData::gameData->SyncAfterLogin();
+        const SyncResult result = co_await syncing;
+        allGameData = result.FinalData;
+        if (result.UsedCloudData) Scenes::Load(Scenes::ActiveName());  // Everything on screen shows the old game.
+    } catch (const std::exception& error) {
+        Log::Error("The cloud save could not be read: {}", error.what());
     }
 }
 
@@ -111,8 +103,7 @@ Task FireBaseSetup::Register(std::string nickname, std::string email, std::strin
         co_return;
     }
     SuccessRegister();
-    LoginStart(email, password);
-    StartTask(SaveData(LocalRecord()));
+    LoginStart(email, password);  // Its reconciliation makes this game the new account's first.
 }
 
 Task FireBaseSetup::SaveData(GameDataForSaving record) {

@@ -160,6 +160,15 @@ void GoogleFirebaseAuth::Update() {
     AfterFailedLogin.Clear();
 }
 
+void GoogleFirebaseAuth::AdoptSignIn(const Account& account) {
+    user = account;
+    status = LoginStats::loggedIn;
+    GameData& game = *GameData::gameData;
+    game.isGuest = false;
+    game.loginType = LoginType::google;
+    game.ownerUserID = account.userId;
+}
+
 void GoogleFirebaseAuth::SignOut() {
     GameData& game = *GameData::gameData;
     const bool isTheirGame = user && game.MayBelongTo(user->userId);

@@ -30,6 +30,9 @@ public:
     // result need not be awaited. Closing the prompt gives false, with no toast and neither event.
     Future<bool> GoogleSignInClick();
     Future<bool> OnSignInSilently();  // The same with the account chosen last, and no prompt.
+    // An account that signed in another way, by e-mail, counts as signed in here, so that its game is marked and
+    // reconciled as after any sign-in. No toast and no event: the e-mail panel tells the player itself.
+    void AdoptSignIn(const Account& account);
     void SignOut();                   // Uploads the game once more.
     void SignOutWithoutSaving();
 

@@ -70,20 +70,30 @@ TEST_F(SignInTest, TheServerClockIsReadThroughAScratchValue) {
     EXPECT_EQ(service.cachedServerTime, time);
 }
 
+// Signing up makes the game on the device the new account's, as any sign-in does.
 TEST_F(SignInTest, TheEmailPanelSignsUpAndExplainsAWrongPassword) {
     Build("<node><FireBaseSetup/></node>");
     const Node& canvas = Build(R"(<canvas><prefab use="core/LoginSignPage"/></canvas>)");
-    const auto submit = [&](const std::string& page, const std::string& password) {
-        canvas.Require(page + "/Email").Get<TextInput>()->SetText("zoe@example.org");
+    const auto submit = [&](const std::string& page, const std::string& password,
+                            const std::string& email = "zoe@example.org") {
+        canvas.Require(page + "/Email").Get<TextInput>()->SetText(email);
         canvas.Require(page + "/Password").Get<TextInput>()->SetText(password);
         Tap(page + "/Buttons/Submit");
         Run(0.3f);
     };
     canvas.GetInChildren<LoginSignPage>()->Open();
     Tap("Switch");
+    submit("SignUpPage", "long enough", "zoe.example.org");
+    EXPECT_TRUE(UiProbe::ShowsText("Invalid Email"));
     submit("SignUpPage", "long enough");
     EXPECT_THAT(Toasts(), ElementsAre("signed up", "logged in"));
-    EXPECT_EQ(Await(CloudCopy::Read(FireBaseSetup::instance->User->userId))->coins, 5000);
+    Run(0.5f);
+    const std::string account = FireBaseSetup::instance->User->userId;
+    const GameDataForSaving uploaded = Await(CloudCopy::Read(account)).value();
+    EXPECT_EQ(uploaded.coins, 5000);
+    EXPECT_EQ(uploaded.ownerUserId, account);
+    EXPECT_EQ(uploaded.loginType, LoginType::google);
+    EXPECT_EQ(Data().LoadDataFromLocal()->ownerUserId, account);
 
     canvas.GetInChildren<LoginSignPage>()->Open();
     submit("LoginPage", "a wrong one");
