@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiProbe.h"
 
@@ -93,6 +94,12 @@ const Command shot("shot", [](Session& session, Words& words) { session.Shot(wor
 const Command tree("tree", [](Session& session, Words&) { fmt::print("{}", session.Tree()); });
 
 const Command network("network", [](Session&, Words& words) { Runtime::Current().SetOnline(words.OnOrOff()); });
+// disk full|ok: every write of the game fails as on a full disk from now on, or works again.
+const Command disk("disk", [](Session&, Words& words) {
+    const std::string state = words.Text();
+    if (state != "full" && state != "ok") throw std::runtime_error("expected full or ok, not '" + state + "'");
+    SimulateFullDisk(state == "full");
+});
 // clock +SECONDS; or clock tomorrow [HOUR]: on to the next day of UTC at that hour, 9 by default, however long the
 // script has played, so that days in a row never skip one.
 const Command clock("clock", [](Session&, Words& words) {

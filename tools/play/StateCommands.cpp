@@ -4,6 +4,7 @@
 #include "app/Scenario.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/time/Time.h"
 
 namespace zv::play {
@@ -48,6 +49,12 @@ const Figure score(
     });
 
 const Given player("player", [](GameData&, Words&) { Scenario::GivePlayer(); });
+// The save file is replaced by something that is no save, as a damaged disk would leave it; the next read finds it.
+// Unlike the other givens, it saves nothing afterwards.
+const Command unreadableSave(kGivenPrefix + std::string("unreadable-save"), [](Session&, Words&) {
+    WorkQueue::DrainAll();
+    WriteFileAtomically(State().SaveFilePath(), "01101110 01101111 not a save");
+});
 const Given car("car", [](GameData&, Words& words) { Scenario::GiveCar(ReadEnum<CarModel>(words, kCarModelCount)); });
 const Given fullGarage("full-garage", [](GameData&, Words&) { Scenario::FillGarage(); });
 const Given units("units", [](GameData& game, Words& words) {

@@ -6,6 +6,7 @@
 #include "core/account/LoginSignPage.h"
 #include "core/shell/CanvasSingleTon.h"
 #include "core/shell/GamePlayLog.h"
+#include "core/shell/SaveWarning.h"
 #include "core/shell/GlobalCoroutineRunner.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/PlayerLogComponent.h"
@@ -24,6 +25,8 @@ void RegisterCoreComponents() {
     Registry::Add<FireBaseSetup>("FireBaseSetup");
     Registry::Add<GameData>("GameData");
     Registry::Add<GamePlayLog>("GamePlayLog");
+    Registry::Add<SaveWarning>("SaveWarning");
+    Registry::Add<UnsavedNote>("UnsavedNote");
     Registry::Add<GlobalCoroutineRunner>("GlobalCoroutineRunner");
     Registry::Add<GoogleFirebaseAuth>("GoogleFirebaseAuth");
     Registry::Add<LoadingAndUnloading>("LoadingAndUnloading");

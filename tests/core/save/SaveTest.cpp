@@ -6,6 +6,8 @@
 
 #include "core/save/SaveFile.h"
 #include "core/save/SavedGarage.h"
+#include "core/shell/SaveWarning.h"
+#include "engine/ui/UiProbe.h"
 #include "decals/Decal.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
@@ -301,6 +303,38 @@ TEST_F(SaveTest, AFullDiskLeavesTheOldSave) {
     const std::optional<std::string> after = FileText();
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_TRUE(after == before);
+}
+
+// Saves that fail are said so on screen and tried again; the last good save stays until one works.
+TEST_F(SaveTest, FailingSavesShowAWarningAndLoseNothingOnceSpaceReturns) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::pair<const char*, std::function<void(bool)>> failures[]{
+        {"full disk", [](bool full) { SimulateFullDisk(full); }},
+        {"file too large",
+         [&](bool full) {
+             const rlimit small{1000, usual.rlim_max};
+             setrlimit(RLIMIT_FSIZE, full ? &small : &usual);
+         }},
+    };
+    for (const auto& [name, fail] : failures) {
+        SCOPED_TRACE(name);
+        Data().SaveData();
+        const std::string before = *FileText();
+        fail(true);
+        Data().GiveMoney(100, 0);
+        Data().SaveData();
+        Run(0.5f);
+        EXPECT_TRUE(UiProbe::ShowsText("Saving fails"));
+        EXPECT_EQ(FileText(), before);
+        const int coins = Data().progress.Coins();
+        fail(false);
+        Run(SaveWarning::kRetrySeconds + 0.5f);
+        EXPECT_FALSE(UiProbe::ShowsText("Saving fails"));
+        Restart();
+        EXPECT_EQ(Data().progress.Coins(), coins);
+    }
 }
 
 TEST_F(SaveTest, ADeletedSaveStaysDeleted) {
