@@ -6,6 +6,7 @@
 #include "garage/dyno/DynoGraph.h"
 #include "garage/dyno/DynoRunner.h"
 #include "support/GarageTest.h"
+#include "support/Hearing.h"
 
 namespace zv {
 namespace {
@@ -151,6 +152,24 @@ TEST_F(DynoTest, ZoomFlipsAndAnExitOnlyEverZoomsIn) {
     dyno.ShowZoomedDynoGraph(true);
     Run(0.5f);
     EXPECT_TRUE(zoomed());
+}
+
+using DynoSoundTest = Hearing<DynoTest>;
+
+// The pull is heard: its engine stands silent at first, then sounds, and louder near the top of its revs.
+TEST_F(DynoSoundTest, TheEngineIsHeardRising) {
+    Use(Sound::Loopback);
+    Restart();
+    Data().musicVolume = Volume::ZeroPercent;
+    DynoRunner& dyno = OpenDyno();
+    const float atRest = Listen(1).Level();
+    Tap("DynoRun");
+    Listen(1);
+    const float low = Listen(0.5f).Level();
+    EXPECT_TRUE(RunUntil([&] { return dyno.Simulation()->engineRPM > 0.8f * dyno.Simulation()->car->engine()->MaxRPM; }, 60));
+    const float high = Listen(0.5f).Level();
+    EXPECT_GT(low, atRest + 0.001f);
+    EXPECT_GT(high, low);
 }
 
 }  // namespace
