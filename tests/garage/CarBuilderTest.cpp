@@ -68,8 +68,13 @@ TEST_F(CarBuilderTest, ABuildIsChargedOnceGoesOnThroughARestartAndEndsOnTime) {
     EXPECT_EQ(Coins(), 4000);
 
     Open();
+    Tap("PreviousCar");  // Whichever car is shown, the button shows the build.
     Tap("Dock/Blueprint");
+    EXPECT_TRUE(Shown("BuildPopup"));
     EXPECT_NEAR(Bar("BuildBar"), 0.5, 0.02);
+    Tap("BuildPopupOk");
+    Tap("NextCar");
+    Tap("Dock/Blueprint");
     Pass(120 - WallClock::SecondsSince(*CarBuilder::StoredStart()) - 0.5);
     EXPECT_TRUE(Parked(1).carBuildingInProgress);
     Pass(0.6);
