@@ -1,5 +1,5 @@
 // The story series: `story CARD until CONDITION [SECONDS]` goes on through whatever comes up, by touch, until the
-// condition holds: a race's result, the rewards and notices after it, the story's lines and next parts, and the card
+// condition holds: a race's result and the ad after it, the rewards and notices, the story's lines and next parts, and the card
 // of the rival when the series' cards show. Races lost on the way are left with Continue.
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ const Command story("story", [](Session& session, Words& words) {
     const float limit = words.NumberOr(kDefaultSeconds);
     for (float waited = 0; !holds(); waited += kSecondsPerStep) {
         if (waited > limit) throw std::runtime_error("it never came to that");
-        for (const std::string& control : std::vector<std::string>{"Continue", "Collect", "DismissLevelUp", "NextLine", "NextStory", card}) {
+        for (const std::string& control : std::vector<std::string>{"CloseAd", "Continue", "Collect", "DismissLevelUp", "NextLine", "NextStory", card}) {
             if (!Touchable(control)) continue;
             session.Tap(control);
             break;

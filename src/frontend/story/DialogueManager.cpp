@@ -62,6 +62,10 @@ void DialogueManager::Awake() {
     rivalPannel = GetNode().Get<RivalPannel>();
     if (entryFeeTournament) entryFeeTournament->SetActive(false);
     rivalAvtrParentObj = rivalAvatar[0]->GetNode().Parent();
+    ShowPlayerAvatar();
+}
+
+void DialogueManager::ShowPlayerAvatar() {
     const GameData& game = *GameData::gameData;
     if (game.selectedAvathar >= 0 && game.selectedAvathar < std::ssize(game.avatarPics)) {
         userAvatar->SetSprite(game.avatarPics[game.selectedAvathar]);
@@ -121,6 +125,7 @@ void DialogueManager::StartDialogue(RivalPtr rival, int part, bool skip) {
     rivalCanvas->SetActive(true);
     bgGameObj->SetActive(true);
     nextButtonDialogues->GetNode().SetActive(true);
+    ShowPlayerAvatar();  // The profile may have changed it since.
     if (menu) menu->ChangeEngineHealthPosition(false);
 
     DisplayCurrentLine();

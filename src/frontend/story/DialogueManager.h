@@ -62,6 +62,7 @@ protected:
 
 private:
     void Awake() override;
+    void ShowPlayerAvatar();
     void DisplayCurrentLine();
     Task StartTypingWithDelay(DialogueLine line);
     void StartTypingAnimation(Label& label, std::string text);
