@@ -9,6 +9,7 @@ namespace zv {
 
 void RegisterStoryComponents() {
     Registry::Add<RivalMenu>("RivalMenu");
+    Registry::Add<NewRivalMark>("NewRivalMark");
     Registry::Add<RivalPannel>("RivalPannel");
     Registry::Add<RivalButton>("RivalButton");
     Registry::Add<RivalSButtonP>("RivalSButtonP");

@@ -145,3 +145,16 @@ Task RivalMenu::ChooseRivalLater() {
 }
 
 }  // namespace zv
+
+namespace zv {
+
+void NewRivalMark::Bind(Binder& bind) {
+    bind.Field("mark", mark);
+}
+
+void NewRivalMark::Update() {
+    const bool due = GameData::gameData->newrivalUnlocked;
+    if (mark->ActiveSelf() != due) mark->SetActive(due);
+}
+
+}  // namespace zv

@@ -45,3 +45,19 @@ private:
 };
 
 }  // namespace zv
+
+namespace zv {
+
+// The "new" mark on the main page's way to the rivals: it shows while a rival's opening is still to be announced,
+// and its tap announces it (`MainMenu::OpenNewRival`).
+class NewRivalMark : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+private:
+    void Update() override;
+
+    Ref<Node> mark;
+};
+
+}  // namespace zv
