@@ -99,7 +99,8 @@ private:
     Task MoveTo(Vec3 target);
     Task AutoClose();
     void Hide();
-    void ShowCounts(int done, int required, int counted, int needed);
+    void ShowCounts(int have, int required, int counted, int needed);
+    void ShowState();
 
     Ref<Node> panel, closedPos, openPos;
     Ref<Label> txtMission, txtMission2, taskCompleted, txtRaceCount, txtProgress;
@@ -111,6 +112,7 @@ private:
     Color requirementIncompleteColor{1, 0, 0, 1}, normalTextColor{1, 1, 1, 1};
 
     bool isOpen = false, showingGameplayTimePopup = false;
+    bool targetMet = false, done = false;  // As last shown.
     TaskHandle moveRoutine, autoCloseRoutine;
 };
 

@@ -142,15 +142,21 @@ void MissionDrawerUI::ShowCompleted() {
 
 void MissionDrawerUI::ShowGameplayTimePopup() {
     showingGameplayTimePopup = true;
-    if (timerObject) timerObject->SetActive(true);
-    if (inProgress) inProgress->SetActive(false);
+    ShowState();
 }
 
 void MissionDrawerUI::ResetGameplayTimePopup() {
     if (!showingGameplayTimePopup) return;
     showingGameplayTimePopup = false;
-    if (timerObject) timerObject->SetActive(false);
-    if (inProgress) inProgress->SetActive(true);
+    ShowState();
+}
+
+// One line under the bar at a time: the notice of the play time, the task done, the mission done, or in progress.
+void MissionDrawerUI::ShowState() {
+    if (timerObject) timerObject->SetActive(showingGameplayTimePopup);
+    if (taskCompleted) taskCompleted->GetNode().SetActive(targetMet && !done && !showingGameplayTimePopup);
+    if (completed) completed->SetActive(done);
+    if (inProgress) inProgress->SetActive(!done && !targetMet && !showingGameplayTimePopup);
 }
 
 void MissionDrawerUI::LoadMission(const MissionDefinition& mission, float progress) {
@@ -169,14 +175,14 @@ void MissionDrawerUI::UpdateProgress(float progress, const MissionDefinition& mi
     UpdateMissionStateUI(shown >= mission.targetValue);
 }
 
-void MissionDrawerUI::ShowCounts(int done, int required, int counted, int needed) {
-    txtProgress->SetText(MissionFigures::CountText(std::min(done, required), required));
+void MissionDrawerUI::ShowCounts(int have, int required, int counted, int needed) {
+    txtProgress->SetText(MissionFigures::CountText(std::min(have, required), required));
     txtRaceCount->SetText(MissionFigures::CountText(std::min(counted, needed), needed));
-    txtRaceCount->SetColor(done >= required && counted < needed ? requirementIncompleteColor : normalTextColor);
+    txtRaceCount->SetColor(have >= required && counted < needed ? requirementIncompleteColor : normalTextColor);
     progressBar->SetFillAmount(required <= 0 ? 0
-                                             : MissionFigures::Fill(static_cast<float>(std::min(done, required)),
+                                             : MissionFigures::Fill(static_cast<float>(std::min(have, required)),
                                                                     static_cast<float>(required)));
-    UpdateMissionStateUI(done >= required);
+    UpdateMissionStateUI(have >= required);
 }
 
 void MissionDrawerUI::UpdateWinRateMission(int wins, int races, int requiredWins, int requiredRaces) {
@@ -188,12 +194,10 @@ void MissionDrawerUI::UpdateVehicleMission(int wins, int requiredWins, int vehic
     progressBar->SetColor(Color{1, 1, 1, 1});
 }
 
-void MissionDrawerUI::UpdateMissionStateUI(bool targetMet) {
-    const bool done =
-        targetMet && DailyRewardManager::Instance && DailyRewardManager::Instance->HasRequiredGameplayTime();
-    if (taskCompleted) taskCompleted->GetNode().SetActive(targetMet && !done);
-    if (completed) completed->SetActive(done);
-    if (inProgress) inProgress->SetActive(!done && !showingGameplayTimePopup);
+void MissionDrawerUI::UpdateMissionStateUI(bool met) {
+    targetMet = met;
+    done = met && DailyRewardManager::Instance && DailyRewardManager::Instance->HasRequiredGameplayTime();
+    ShowState();
 }
 
 void MissionDrawerUI::UpdateHandleSprite() {
