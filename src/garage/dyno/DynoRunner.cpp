@@ -80,7 +80,7 @@ void DynoRunner::OnEnable() {
     FindTopAndStart();
 
     plot.emplace(graphWidth, graphHeight);
-    texture = Texture::Create(graphWidth, graphHeight, Filter::Point);
+    texture = Texture::Create(graphWidth, graphHeight, Filter::Exact);  // Shown at its own size.
     texture->SetPixels(plot->Pixels());
     plot->TakeChangedRows();
     ConvertSprite();

@@ -39,7 +39,7 @@ void ScratchMagazine::Awake() {
     height = TruncToInt(size.y);
     pixels = Bitmap(width, height, kFoil);
     cleared = 0;
-    maskTexture = Texture::Create(pixels, Filter::Point);
+    maskTexture = Texture::Create(pixels, Filter::Exact);  // Drawn at its own size: no reduced copies to remake.
     maskImage->SetSprite(Sprite::Create(maskTexture));
 }
 
