@@ -54,6 +54,7 @@ void DecalBrush::AddBrush(const SpritePtr& sprite) {
     brush.points = std::make_shared<const std::vector<DecalBrushPoint>>(
         eraser ? DecalPainting::EraserPoints()
                : DecalPainting::BrushPoints(ReadSpritePixels(*sprite), brush.pivot));
+    for (const DecalBrushPoint& point : *brush.points) brush.reach = std::max(brush.reach, glm::length(Vec2(point.position)));
     brushes.emplace(sprite->name, std::move(brush));
 
     Node& button = buttonTemplate->Instantiate(contentTransform.Get());
@@ -112,7 +113,7 @@ Vec3 DecalBrush::CalculatePointerSize(float brushScale) const {
 std::optional<DecalData::StampBrush> DecalBrush::StampBrush() const {
     if (!selectedBrush) return std::nullopt;
     const Color color = HSVColorPicker::instance ? HSVColorPicker::instance->color : Color::white;
-    return DecalData::StampBrush{selectedBrush->points, {rotation, scale, flipx, flipy, color}};
+    return DecalData::StampBrush{selectedBrush->points, {rotation, scale, flipx, flipy, color}, selectedBrush->reach};
 }
 
 void DecalBrush::SetPointerVisible(bool visible) {

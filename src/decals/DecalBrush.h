@@ -26,6 +26,7 @@ public:
         Rect rect;
         Vec2 pivot{0};  // Pixels from the rectangle's corner.
         std::shared_ptr<const std::vector<DecalBrushPoint>> points;
+        float reach = 0;  // Texels from the pivot to the farthest point.
     };
 
     static inline Ref<DecalBrush> instance;

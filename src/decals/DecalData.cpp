@@ -1,6 +1,7 @@
 #include "decals/DecalData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/Random.h"
@@ -117,7 +118,18 @@ void DecalData::SpriteData::SetLayers() {
 
 void DecalData::SpriteData::Upload(int n) {
     decTextures[n - 1]->SetPixels(decCols[n - 1].pixels);
-    changed[n - 1] = false;
+    changed[n - 1] = {};
+}
+
+// Only the rows a stroke touched go to the texture, so that a renderer sends just that band.
+void DecalData::SpriteData::UploadChanged(int n) {
+    const glm::ivec2 rows = std::exchange(changed[n - 1], {});
+    if (rows.x >= rows.y) return;
+    const Bitmap& pixels = decCols[n - 1];
+    Bitmap band(pixels.width, rows.y - rows.x);
+    std::copy_n(pixels.pixels.begin() + static_cast<std::ptrdiff_t>(rows.x) * pixels.width, band.pixels.size(),
+                band.pixels.begin());
+    decTextures[n - 1]->SetRegion(0, rows.x, band);
 }
 
 DecalData::DecalData(const std::vector<CarLayer>& layers, Decal& decal, Settings settings, BrushSource brush)
@@ -176,7 +188,12 @@ void DecalData::StampAt(glm::ivec2 texel, bool brush) {
     if (!selectedSprite || !selectedSprite->colors || Cancelled()) return;
     std::optional<StampBrush> stamp = brushSource ? brushSource() : std::nullopt;
     if (!stamp || !stamp->points) return;
-    selectedSprite->changed[selectedSprite->selectedLayerNum - 1] = true;
+    const float scale = std::max(stamp->settings.scale, 1.0f);
+    const int extent = static_cast<int>(std::ceil(stamp->reach * scale + scale)) + 1;
+    const int height = selectedSprite->decalSize.y;
+    glm::ivec2& rows = selectedSprite->changed[selectedSprite->selectedLayerNum - 1];
+    const glm::ivec2 stamped{std::clamp(texel.y - extent, 0, height), std::clamp(texel.y + extent + 1, 0, height)};
+    rows = rows.x < rows.y ? glm::ivec2{std::min(rows.x, stamped.x), std::max(rows.y, stamped.y)} : stamped;
     stamping.Run([layer = selectedSprite->colors, texel, stamp = std::move(*stamp), brush, token = cancelToken,
                   &wrote = wrote] {
         if (DecalPainting::Stamp(*layer, texel, *stamp.points, stamp.settings, brush, *token)) wrote = true;
@@ -193,7 +210,7 @@ void DecalData::Present() {
     if (Cancelled()) return;
     for (const auto& layer : spDatas) {
         for (int n = 1; n <= kLayers; ++n) {
-            if (layer->changed[n - 1]) layer->Upload(n);
+            layer->UploadChanged(n);
         }
     }
 }

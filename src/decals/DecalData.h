@@ -79,6 +79,7 @@ public:
     struct StampBrush {
         std::shared_ptr<const std::vector<DecalBrushPoint>> points;
         BrushSettings settings;
+        float reach = 0;  // Brush texels from the pivot to the farthest point.
     };
     using BrushSource = std::function<std::optional<StampBrush>()>;
 
@@ -90,6 +91,7 @@ public:
         void SetALayer(Bitmap pixels, int n);
         void SetLayers();
         void Upload(int n);
+        void UploadChanged(int n);
 
         DecalData& owner;
         Ref<Node> bodyTransform;
@@ -109,7 +111,8 @@ public:
         std::array<Bitmap, kLayers> decCols;          // The pixels that the textures show.
         glm::ivec2 decalSize{0};
         Bitmap* colors = nullptr;  // The selected layer's buffer.
-        std::array<bool, kLayers> changed{};  // Painted since the last upload.
+        // The rows painted since the last upload, from the first to past the last; empty when none were.
+        std::array<glm::ivec2, kLayers> changed{};
     };
 
     // The layers must be those of a car view showing `decal`'s car; the decal's images must have finished loading.

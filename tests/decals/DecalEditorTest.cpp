@@ -286,7 +286,8 @@ TEST_F(DecalEditorTest, PaintLandsUnderTheBrushPreview) {
                 DecalBrush& brush = *DecalBrush::instance;
                 brush.brushes["test/L"] = {shape, shape->texture, shape->rect, {4, 4},
                                            std::make_shared<const std::vector<DecalBrushPoint>>(
-                                               DecalPainting::BrushPoints(picture, {4.5f, 4.5f}))};
+                                               DecalPainting::BrushPoints(picture, {4.5f, 4.5f})),
+                                           8};
                 brush.OnButtonSelect("test/L");
                 brush.rotation = 45;
                 brush.scale = 2;

@@ -22,6 +22,40 @@ TEST(Png, KeepsEveryTexelAndRefusesDamage) {
     EXPECT_THROW(DecodePng(""), std::runtime_error);
 }
 
+// A painted band goes to a renderer with its reduced levels, and must match what a whole upload would hold there.
+TEST(Textures, APaintedBandCarriesTheSameReducedLevelsAsTheWholePicture) {
+    for (const int height : {283, 64, 9}) {
+        Bitmap picture(50, height);
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            picture.pixels[i] = {std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29), std::uint8_t(i * 3 + 40)};
+        }
+        const TexturePtr texture = Texture::Create(picture, Filter::Point);
+        texture->TakeUpload(0);
+        std::uint64_t held = texture->Revision();  // As a renderer keeps it.
+        for (const auto& [first, rows] : {std::pair{5, 3}, {height - 2, 2}, {0, 1}}) {
+            if (first < 0 || first + rows > height) continue;
+            Bitmap band(50, rows, {200, 10, 10, 255});
+            texture->SetRegion(0, first, band);
+            const Texture::Upload patch = texture->TakeUpload(std::exchange(held, texture->Revision()));
+            const Texture::Upload whole = Texture::Create(texture->GetBitmap(), Filter::Point)->TakeUpload(0);
+            ASSERT_TRUE(patch.firstRow) << height;
+            ASSERT_EQ(patch.levels.size(), whole.levels.size());
+            EXPECT_LE(*patch.firstRow, first);
+            for (std::size_t level = 0; level < patch.levels.size(); ++level) {
+                const Bitmap& part = patch.levels[level];
+                const Bitmap& all = whole.levels[level];
+                const int offset = *patch.firstRow >> level;
+                ASSERT_LE(offset + part.height, all.height);
+                for (int y = 0; y < part.height; ++y) {
+                    for (int x = 0; x < part.width; ++x) {
+                        ASSERT_EQ(part.At(x, y), all.At(x, offset + y)) << height << " level " << level << " row " << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Assets, ABakedSpriteIsCutOutOfItsSheet) {
     const Bitmap coin = ReadSpritePixels(*LoadSprite("icons/coin"));
     const Color32 middle = coin.At(coin.width / 2, coin.height / 2);

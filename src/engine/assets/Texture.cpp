@@ -58,6 +58,29 @@ Bitmap Rows(const Bitmap& source, int firstRow, int endRow) {
     return band;
 }
 
+// A band of rows that starts on a multiple of this is halved into the same rows of every reduced level.
+constexpr int kBandAlignment = 1 << (kMipLevels - 1);
+
+std::size_t LevelCount(glm::ivec2 size, Filter filter) {
+    std::size_t count = 1;
+    while (filter != Filter::Exact && count < kMipLevels && size.x * size.y > 1) {
+        size = glm::max(size / 2, glm::ivec2(1));
+        ++count;
+    }
+    return count;
+}
+
+// Whether the levels of the rows from `first` lie exactly on the same rows of the whole picture's levels.
+bool BandFitsLevels(glm::ivec2 size, int first, const Levels& band, Filter filter) {
+    if (band.size() != LevelCount(size, filter)) return false;
+    glm::ivec2 whole = size;
+    for (std::size_t level = 0; level < band.size(); ++level) {
+        if (band[level].width != whole.x || (first >> level) + band[level].height > whole.y) return false;
+        whole = glm::max(whole / 2, glm::ivec2(1));
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, Filter filter) : filter(filter) {
@@ -154,8 +177,19 @@ void Texture::MarkChanged(int firstRow, int endRow) {
 
 Texture::Upload Texture::TakeUpload(std::uint64_t heldRevision) {
     const auto band = std::exchange(changed, {.sinceRevision = revision});
-    if (filter == Filter::Exact && heldRevision != 0 && heldRevision == band.sinceRevision) {
+    const bool patchable = heldRevision != 0 && heldRevision == band.sinceRevision && band.firstRow < band.endRow;
+    if (filter == Filter::Exact && patchable) {
         return {.firstRow = band.firstRow, .levels = MakeLevels(Rows(bitmap, band.firstRow, band.endRow), filter)};
+    }
+    if (patchable && file.empty()) {
+        // A painted band is sent with its reduced levels, widened to rows that halve alike. At the top of a picture
+        // of odd height the last reduced rows are shorter, so the band starts lower until they fit.
+        const int end = std::min(size.y, (band.endRow + kBandAlignment - 1) / kBandAlignment * kBandAlignment);
+        for (int first = band.firstRow / kBandAlignment * kBandAlignment; first >= 0; first -= kBandAlignment) {
+            Levels levels = MakeLevels(Rows(bitmap, first, end), filter);
+            if (BandFitsLevels(size, first, levels, filter)) return {.firstRow = first, .levels = std::move(levels)};
+            if (end < size.y) break;
+        }
     }
     if (filter == Filter::Exact && file.empty() && usedRows < size.y) {
         // A fresh atlas is mostly empty: copying and converting only what it holds saves its launch.

@@ -328,8 +328,9 @@ void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& cop
         for (const Bitmap& level : levels) copy.bytes += sizeof(Color32) * level.pixels.size();
     }
     for (GLint index = 0; const Bitmap& level : levels) {
-        glTexSubImage2D(GL_TEXTURE_2D, index++, 0, upload.firstRow.value_or(0), level.width, level.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, level.pixels.data());
+        const int row = upload.firstRow.value_or(0) >> index;  // A band's reduced levels are reduced bands.
+        glTexSubImage2D(GL_TEXTURE_2D, index++, 0, row, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
     }
     if (const int clear = size.y - levels[0].height; clear > 0) {
         // Fresh storage holds anything, so the transparent rows are sent too; calloc's pages cost nothing to read.
