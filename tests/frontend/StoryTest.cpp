@@ -4,6 +4,8 @@
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Json.h"
+#include "engine/locale/Locale.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
@@ -212,6 +214,27 @@ protected:
         return "";
     }
 };
+
+// Sized by its rule, a bubble holds its line at full size, in every language, with a long name in it.
+TEST_F(StoryTest, EveryLineFitsItsBubble) {
+    constexpr float kSideMargins = 36, kTopAndBottomMargins = 8;  // The label's, inside the frame.
+    Data().nickname = "Maximilian_99";
+    OpenMenu();
+    Label& label = *Hub().Require("StoryTwo/Chat/ChatBox/ChatScroll/Lines/Bubble0/Frame/Text").Get<Label>();
+    const Json english = Json::LoadAsset(AssetPath("strings/en/story.json"));
+    for (const Locale::Language& language : Locale::Available()) {
+        Locale::Select(language.code);
+        for (const std::string& key : english.Keys()) {
+            if (!key.starts_with("story.s2-") && !key.starts_with("story.s3-")) continue;
+            std::string line = Locale::Text(key);
+            if (const std::size_t at = line.find("{nickname}"); at != std::string::npos) line.replace(at, 10, Data().nickname);
+            label.SetPlainText(line);
+            const StoryRules::BubbleSize size = StoryRules::BubbleFor(label.PreferredWidth());
+            const float needed = label.ContentSize(kVertical, size.frameWidth - kSideMargins).value_or(0);
+            EXPECT_LE(needed, size.container.y - kTopAndBottomMargins) << language.code << " " << key << ": " << line;
+        }
+    }
+}
 
 TEST_F(StoryTest, EachSeriesShowsItsRivalsAndTheirRaces) {
     Data().rivals_2[0]->raceTypes.resize(2);
