@@ -1,6 +1,9 @@
 // The commands that let a script begin in any scene with any game, and check the game's figures.
 #include "StateCommands.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/Scenario.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "engine/scene/Scenes.h"
@@ -85,6 +88,21 @@ const Condition selectedCar("car", [](Words& words) {
         const CarPtr selected = State().SelectedCar();
         return selected && selected->type == model;
     };
+});
+
+// One line of the figures that a save must keep together, at once on stdout: the kill test compares them with the save
+// that a kill leaves behind.
+const Command state("state", [](Session&, Words&) {
+    const GameData& game = State();
+    const CarPtr car = game.SelectedCar();
+    const Color paint = car && car->body ? car->body->color : Color::clear;
+    const auto cars = std::ranges::count_if(game.garageSpaces, [](const CarPtr& slot) { return slot != nullptr; });
+    fmt::print("state coins={} diamonds={} wins={} losses={} level={} cars={} health={:.1f} paint={:.3f},{:.3f},{:.3f} "
+               "owner={}\n",
+               game.progress.Coins(), game.progress.Diamonds(), game.progress.playerWins, game.progress.playerLosses,
+               game.progress.xp, cars, car ? car->engineHealth : 0.0f, paint.r, paint.g, paint.b,
+               game.loginType == LoginType::google ? "account" : "guest");
+    std::fflush(stdout);
 });
 
 }  // namespace
