@@ -32,6 +32,7 @@ SAVE_NAME = "save.dat"
 # The engine's health is left out: a repair's timer restores it between two saves, and the save keeps the repair.
 FIGURES = ("coins", "diamonds", "wins", "losses", "level", "cars", "paint", "owner")
 SWATCHES = 8
+STEPS = Path(__file__).resolve().parent.parent / "tests" / "play" / "steps"
 
 
 def decode(folder: Path) -> dict:
@@ -104,7 +105,7 @@ def session(chance: random.Random, signed_in: bool, online: bool) -> tuple[list[
     lines += ["until touchable Start", "tap Start"]
     if signed_in and online:
         lines += ["wait 1", "if touchable Profiles/Alex tap Profiles/Alex"]  # Unless the profile is remembered.
-    lines += ["include steps/continue.play", "state"]
+    lines += [f"include {STEPS / 'continue.play'}", "state"]
     for _ in range(chance.randint(2, 5)):
         step = chance.choice(["race", "race", "repair", "paint", "purchase"])
         if step == "race":
@@ -132,9 +133,7 @@ def session(chance: random.Random, signed_in: bool, online: bool) -> tuple[list[
 
 
 def play(binary: Path, folder: Path, backend: Path, lines: list[str], kill_after: float | None) -> tuple[int, str]:
-    # Written beside the journeys, so that their steps can be included.
-    steps = Path(__file__).resolve().parent.parent / "tests" / "play"
-    with tempfile.NamedTemporaryFile("w", suffix=".play", dir=steps, prefix=".kill-", delete=False) as script:
+    with tempfile.NamedTemporaryFile("w", suffix=".play", delete=False) as script:
         script.write("\n".join(lines) + "\n")
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
     process = subprocess.Popen([str(binary), script.name, "--data-dir", str(folder), "--backend", str(backend)],
