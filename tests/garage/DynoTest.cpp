@@ -3,7 +3,10 @@
 #include "cars/CarController.h"
 #include "engine/animation/Curve.h"
 #include "engine/ui/Label.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "garage/dyno/DynoGraph.h"
+#include "garage/dyno/DynoGraphCopying.h"
 #include "garage/dyno/DynoRunner.h"
 #include "support/GarageTest.h"
 #include "support/Hearing.h"
@@ -92,6 +95,24 @@ TEST(DynoGraphTest, CurvesAreReadOffAPictureOfAGraph) {
     ASSERT_EQ(read.torque.size(), 3u);
     EXPECT_EQ(read.torque[0].second, 20);
     EXPECT_EQ(read.torque[2].second, 2);
+}
+
+TEST(DynoGraphTest, TheDesignToolWritesTheCurvesOfAPictureIntoACar) {
+    Bitmap picture(4, 12, {255, 255, 255, 255});
+    for (int x = 0; x < 4; ++x) {
+        picture.At(x, 2 + x) = kRed;
+        picture.At(x, 9) = kBlue;
+    }
+    DynoGraphCopying copying;
+    copying.car = std::make_shared<Car>();
+    copying.graphSprite = Sprite::Create(Texture::Create(picture));
+    copying.res = 1;
+    copying.SetGraph();
+    EXPECT_EQ(copying.spriteWidth, 4);
+    EXPECT_EQ(copying.car->hpCurve.Keys(), (std::vector<Curve::Key>{{0, 2}, {1, 5}}));
+    EXPECT_EQ(copying.car->torqueCurve.Evaluate(0.5f), 9);
+    copying.RefactorGraph();
+    EXPECT_TRUE(copying.car->hpCurve.smooth && copying.car->torqueCurve.smooth);
 }
 
 struct DynoTest : GarageTest {

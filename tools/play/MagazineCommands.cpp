@@ -1,5 +1,8 @@
 // A finger that stays down: page corners dragged across a magazine, and cards scratched by a slow stroke.
 #include "Commands.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 
 namespace zv::play {
 namespace {
@@ -38,6 +41,15 @@ const Command lift("lift", [](Session& session, Words&) { Lift(session); });
 const Command stroke("stroke", [](Session& session, Words& words) {
     Drag(session, words);
     Lift(session);
+});
+
+// built-stamp N: the rack shows magazine N's car as built.
+const Condition builtStamp("built-stamp", [](Words& words) {
+    return [path = "MagazineButton" + words.Text() + "/Stamp"] {
+        const Node* stamp = Scenes::Root().Find(path);
+        const Ref<Image> image = stamp ? stamp->Get<Image>() : Ref<Image>();
+        return image && image->GetSprite() && image->GetSprite()->name == "magazine/stamp-built";
+    };
 });
 
 }  // namespace
