@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Json.h"
 #include "engine/locale/Locale.h"
@@ -431,6 +432,12 @@ TEST_F(StoryTest, GiftsParkCopiesInBoughtSlotsCountedAtEachGift) {
     EXPECT_TRUE(Toasted("You dont have enough space to park your new car."));
     EXPECT_FALSE(game.rivals_2[1]->carClaimed);
     EXPECT_EQ(game.stockCarCondition.Get(model)->carName, stockName);
+    Series(2).Get<RivalPannel>()->BackToCards();
+    const auto waiting = [](int card) {
+        return Shown("Series 2/Cards/CardFrame/CardScroll/CardList/Rival" + std::to_string(card) + "/CarWaiting");
+    };
+    EXPECT_TRUE(waiting(1));  // Still to be given.
+    EXPECT_FALSE(waiting(2));
 
     // The third series' car comes tuned and painted, and leaves the catalogue's parts as they were.
     game.ownedSpace[2] = true;
@@ -452,16 +459,36 @@ TEST_F(StoryTest, GiftsParkCopiesInBoughtSlotsCountedAtEachGift) {
     EXPECT_TRUE(violet->carClaimed);
 }
 
-TEST_F(StoryTest, ASeriesPlaysItsMusicAtEveryVisit) {
+TEST_F(StoryTest, ASeriesPlaysItsMusicAndPosesTheCameraAtEveryVisit) {
     OpenSeries(2);
+    const Animator& camera = *MainMenu::menu->mainCameraAnimator;
     Run(3);
     EXPECT_EQ(CurrentTrack(), "NewStoryModeMusic");
+    EXPECT_TRUE(camera.GetBool("Rival"));
     Tap("Series 2/Cards/Back");
     Run(3);
     EXPECT_EQ(CurrentTrack(), "MainMenuMusic");
+    EXPECT_FALSE(camera.GetBool("Rival"));
     Tap("SeriesCard2");
     Run(3);
     EXPECT_EQ(CurrentTrack(), "NewStoryModeMusic");
+    EXPECT_TRUE(camera.GetBool("Rival"));
+}
+
+TEST_F(StoryTest, TheWayToTheRivalsIsMarkedUntilTheNewOneIsAnnounced) {
+    Data().newrivalUnlocked = true;
+    OpenMenu();
+    Data().newrivalUnlocked = true;  // The opening may have announced nothing yet; a rival has just opened.
+    Run(0.5f);
+    ASSERT_TRUE(Shown("NewRivalMark"));
+    Tap("NewRivalMark");
+    Run(0.5f);
+    EXPECT_FALSE(Data().newrivalUnlocked);
+    EXPECT_FALSE(Shown("NewRivalMark"));
+    Tap("DismissNewRival");
+    Tap("Rivals");
+    Run(0.5f);
+    EXPECT_TRUE(Shown("SeriesChooser"));
 }
 
 }  // namespace
