@@ -6,6 +6,7 @@
 #include "engine/render/Prefetch.h"
 #include "engine/scene/Scenes.h"
 #include "services/backend/local/LocalBackend.h"
+#include "services/config/LocalRemoteSettings.h"
 
 namespace zv {
 namespace {
@@ -24,6 +25,10 @@ std::string GameVersion() {
 Game::Game(const GameOptions& options) : runtime(WithVersion(options.runtime)) {
     RegisterGameComponents();
     if (!options.backendFile.empty()) Backend::Use(std::make_unique<LocalBackend>(options.backendFile));
+    if (!options.remoteConfigFile.empty()) {
+        if (auto* local = dynamic_cast<LocalBackend*>(&Backend::Current())) local->ReadConfigFrom(options.remoteConfigFile);
+        RemoteSettings::Use(std::make_unique<LocalRemoteSettings>(options.remoteConfigFile));
+    }
 }
 
 void Game::Prepare() {

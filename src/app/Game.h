@@ -8,6 +8,7 @@ namespace zv {
 struct GameOptions {
     RuntimeOptions runtime;
     std::filesystem::path backendFile;  // Empty for the one in the data folder.
+    std::filesystem::path remoteConfigFile;  // The remote configuration that a designer edits; empty for none.
 };
 
 std::string GameVersion();

@@ -9,19 +9,23 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/LinkInbox.h"
 
 namespace zv {
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-void PlayUntilQuit(Game& game, Window& window, Renderer& renderer) {
+void PlayUntilQuit(Game& game, Window& window, Renderer& renderer, LinkInbox& links) {
     EventPump pump(window);
     Runtime& runtime = Runtime::Current();
     Stopwatch::time_point previous = Stopwatch::now();
     for (bool first = true; !runtime.quitRequested; first = false) {
         const Stopwatch::time_point began = Stopwatch::now();
         pump.Pump(runtime);
+        while (std::optional<std::string> link = links.Take()) {
+            if (IsGameLink(*link)) runtime.ReceiveLink(std::move(*link));
+        }
         game.Frame(std::chrono::duration<float>(began - previous).count());
         previous = began;
         if (std::exchange(runtime.fullscreenRequested, false)) window.SetFullscreen(true);
@@ -39,7 +43,15 @@ void PlayUntilQuit(Game& game, Window& window, Renderer& renderer) {
 void Run(GameOptions options, bool fullscreen) {
     RuntimeOptions& runtime = options.runtime;
     if (runtime.dataFolder.empty()) runtime.dataFolder = Platform::UserDataFolder("Zorvane");
-    const DataFolderLock lock(runtime.dataFolder);
+    std::optional<DataFolderLock> lock;
+    try {
+        lock.emplace(runtime.dataFolder);
+    } catch (const DataFolderInUse&) {
+        // The copy that runs follows the link; this one leaves no trace.
+        if (!runtime.launchLink.empty() && LinkInbox::Send(runtime.dataFolder, runtime.launchLink)) return;
+        throw;
+    }
+    LinkInbox links(runtime.dataFolder);
     Log::AlsoToFile(runtime.dataFolder / "zorvane.log");
     Game::Prepare();
 
@@ -53,7 +65,7 @@ void Run(GameOptions options, bool fullscreen) {
 
     Game game(options);
     game.OpenFirstScene();
-    PlayUntilQuit(game, window, renderer);
+    PlayUntilQuit(game, window, renderer, links);
 }
 
 }  // namespace
@@ -67,6 +79,8 @@ int main(int argc, char** argv) {
     command.add_flag("--fullscreen", fullscreen, "Fill the screen (F11 switches)");
     command.add_flag_callback(
         "--offline", [&] { options.runtime.online = false; }, "Play as if there were no network");
+    command.add_option("link", options.runtime.launchLink, "A zorvane: link to follow; a running copy is handed it")
+        ->check(CLI::Validator([](std::string& text) { return zv::IsGameLink(text) ? "" : "not a zorvane: link"; }, "LINK"));
     CLI11_PARSE(command, argc, argv);
 
     try {

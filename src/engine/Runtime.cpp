@@ -59,6 +59,7 @@ void Runtime::Frame(float realSeconds) {
     Scheduler& scheduler = Get<Scheduler>();
 
     Get<Clock>().BeginFrame(realSeconds);
+    for (const std::string& link : std::exchange(receivedLinks, {})) LinkOpened(link);
     Scenes::CompletePendingLoad();
     world.RunStarts();
     Get<InputState>().BeginFrame();
@@ -120,6 +121,18 @@ namespace Application {
 
 const std::string& Version() {
     return Runtime::Current().Options().version;
+}
+
+const std::string& LaunchLink() {
+    return Runtime::Current().Options().launchLink;
+}
+
+Event<const std::string&>& LinkOpened() {
+    return Runtime::Current().LinkOpened;
+}
+
+const std::string& Platform() {
+    return Runtime::Current().Options().platform;
 }
 
 const std::filesystem::path& DataFolder() {

@@ -20,6 +20,7 @@ struct RuntimeOptions {
 
     std::filesystem::path dataFolder;
     std::string version = "0";
+    std::string platform = "desktop";  // "android" or "ios" on a phone.
     std::uint64_t seed = 1;
     Vec2 screenSize{1280, 720};  // Pixels.
     bool online = true;
@@ -27,6 +28,7 @@ struct RuntimeOptions {
     // The wall clock stands at a fixed date and moves with the frames, and each frame awaits the background work.
     bool virtualClock = true;
     std::function<void(const std::string&)> openLink;  // Without one, links are only logged.
+    std::string launchLink;  // The link that the game was started with, if any.
 };
 
 // A part of the engine with state of its own and a place in the frame; the calls are listed in frame order.
@@ -66,6 +68,8 @@ public:
     void SetOnline(bool online) { options.online = online; }
     void SetFocus(bool hasFocus);
     void AdvanceWallClock(double seconds);
+    // A link that the system hands to the running game; `LinkOpened` raises it at the start of the next frame.
+    void ReceiveLink(std::string link) { receivedLinks.push_back(std::move(link)); }
 
     bool HasFocus() const { return focused; }
     bool quitRequested = false;
@@ -74,6 +78,7 @@ public:
     bool keepScreenAwake = false;
     Event<bool> FocusChanged;
     Event<> Quitting;
+    Event<const std::string&> LinkOpened;
 
 private:
     static std::size_t NewSlot();
@@ -82,6 +87,7 @@ private:
     void RunFixedSteps();
 
     RuntimeOptions options;
+    std::vector<std::string> receivedLinks;
     std::vector<System*> slots;
     std::vector<std::unique_ptr<System>> systems;
     bool focused = true;
@@ -91,6 +97,7 @@ private:
 namespace Application {
 
 const std::string& Version();
+const std::string& Platform();  // "desktop", "android" or "ios".
 const std::filesystem::path& DataFolder();
 Vec2 ScreenSize();  // Pixels; the origin is bottom-left.
 bool IsOnline();
@@ -99,6 +106,8 @@ Event<bool>& FocusChanged();
 Event<>& Quitting();
 void Quit();                            // After this frame.
 bool OpenLink(const std::string& url);  // Refuses anything but http and https.
+const std::string& LaunchLink();        // Empty when the game was started without one.
+Event<const std::string&>& LinkOpened();  // A link given to the game while it runs.
 
 }  // namespace Application
 

@@ -1,7 +1,7 @@
 #include "online/LeaderboardWriter.h"
 
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
+#include "online/leaderboard/LeaderboardEntry.h"
 #include "services/backend/Backend.h"
 
 namespace zv {
@@ -19,10 +19,7 @@ Task LeaderboardWriter::SubmitTime(std::string carClass, std::string userId, std
         const std::optional<Document> best = co_await reading;
         if (best && best->fields.Has("time") && best->fields["time"].Float() <= newTime) co_return;
 
-        Json entry;
-        entry.Set("userId", userId).Set("nickname", nickname).Set("time", newTime).Set("carClass", carClass);
-        entry.Set("createdTime", WallClock::ToText(WallClock::Now())).Set("tagIndex", tagIndex);
-        const auto writing = documents.Merge(entries, userId, entry);
+        const auto writing = documents.Merge(entries, userId, LeaderboardEntry::NewRecord(userId, nickname, newTime, carClass, tagIndex));
         co_await writing;
     } catch (const std::exception& error) {
         Log::Error("Error writing leaderboard data: {}", error.what());

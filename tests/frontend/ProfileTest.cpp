@@ -310,7 +310,10 @@ TEST_F(ProfileTest, TheMenuActionsPayAndLeadOnce) {
     Tap("CloseProfile");
     Run(0.5f);
     Tap("LeaderBoard");
-    EXPECT_TRUE(Toasted("Leaderboard Under Maintenance"));
+    Run(0.5f);
+    EXPECT_TRUE(Shown("BestTimes")) << "the best-time board";
+    Tap("BestTimes/Box/Close");
+    Run(0.5f);
     game.carBlueprintEntries.at(2).blueprintAcquired = true;
     MainMenu::menu->OpenBlueprintMagazine();
     EXPECT_TRUE(Toasted("Blueprint already claimed"));

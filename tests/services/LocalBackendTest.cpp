@@ -9,6 +9,7 @@
 #include "services/backend/Analytics.h"
 #include "services/backend/local/Sql.h"
 
+#include "online/config/FirebaseRemoteConfigHandler.h"
 #include "services/identity/RandomNonce.h"
 #include "support/GameTest.h"
 
@@ -110,6 +111,8 @@ TEST_F(LocalBackendTest, DocumentsMergeAndPageThroughEqualValues) {
 
 TEST_F(LocalBackendTest, RemoteValuesReplaceDefaultsOnlyOnceActivated) {
     RemoteConfig& config = Server().GetRemoteConfig();
+    // The game's own reader sets its defaults once the backend has started: that comes first.
+    ASSERT_TRUE(RunUntil([] { return FirebaseRemoteConfigHandler::instance->remoteConfigInitialized; }));
     config.SetDefaults(Json().Set("price", 1.0).Set("Version", "3.5.0"));
     Server().PublishConfig("price", 2.5);
     Server().PublishConfig("Version", false);

@@ -22,7 +22,7 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RestartEngine() {
-    RuntimeOptions options{.dataFolder = dataFolder, .version = GameVersion()};
+    RuntimeOptions options{.dataFolder = dataFolder, .version = version.empty() ? GameVersion() : version, .platform = platform};
     if (runtime) options.sound = runtime->Options().sound;
     runtime.reset();
     runtime = std::make_unique<Runtime>(options);

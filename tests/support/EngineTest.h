@@ -36,6 +36,9 @@ protected:
     // A finger going down and up at a screen position, a frame each.
     void TapAt(Vec2 position);
 
+    // What the next engine is told it runs as.
+    std::string version, platform = "desktop";
+
     TemporaryFolder temporary;
     std::filesystem::path dataFolder = temporary.path;
     std::unique_ptr<Runtime> runtime;

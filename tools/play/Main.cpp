@@ -1,5 +1,6 @@
 // Plays the game from a script. `restart` quits as a player would and goes on in a new process; `restart on DEVICE`
-// goes on as another device, in a data folder of its own that shares the first one's backend.
+// goes on as another device, in a data folder of its own that shares the first one's backend; `restart link LINK`
+// starts the game with a link.
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,7 +78,7 @@ bool InChildProcess(const std::function<bool()>& run) {
 
 bool IsRestart(const Line& line) {
     const std::vector<std::string>& words = line.words;
-    return (words.size() == 1 || (words.size() == 3 && words[1] == "on")) && words[0] == "restart";
+    return (words.size() == 1 || (words.size() == 3 && (words[1] == "on" || words[1] == "link"))) && words[0] == "restart";
 }
 
 // The first device keeps the data folder it was given; each other device has one of its own inside it.
@@ -97,7 +98,9 @@ bool RunScript(GameOptions options, std::span<const Line> lines) {
         const auto restart = std::ranges::find_if(lines, IsRestart);
         if (restart == lines.end()) return RunOnce(options, lines, outside);
         if (!InChildProcess([&] { return RunOnce(options, {lines.begin(), restart}, outside); })) return false;
-        if (restart->words.size() == 3) MoveToDevice(options, firstFolder, restart->words[2]);
+        options.runtime.launchLink.clear();
+        if (restart->words.size() == 3 && restart->words[1] == "on") MoveToDevice(options, firstFolder, restart->words[2]);
+        if (restart->words.size() == 3 && restart->words[1] == "link") options.runtime.launchLink = restart->words[2];
         lines = {restart + 1, lines.end()};
     }
 }

@@ -5,6 +5,12 @@
 #include "online/ads/InterstitialAdManager.h"
 #include "online/ads/GlobalAdsManager.h"
 #include "online/ads/GDPRConsent.h"
+#include "online/DeepLinkManager.h"
+#include "online/config/FirebaseRemoteConfigHandler.h"
+#include "online/config/RemoteConfigManager.h"
+#include "online/config/UpdatePopupUI.h"
+#include "online/leaderboard/LeaderBoardPlaceHolder.h"
+#include "online/leaderboard/LeaderboardUI.h"
 #include "online/ads/UserMessagingPlatformManager.h"
 #include "services/ads/LocalAds.h"
 #include "services/ads/LocalConsent.h"
@@ -21,6 +27,15 @@ void RegisterOnlineComponents() {
     Registry::Add<PrivacyOptionsButton>("PrivacyOptionsButton");
     Registry::Add<PlaceholderAd>("PlaceholderAd");
     Registry::Add<ConsentForm>("ConsentForm");
+    Registry::Add<LeaderBoardPlaceHolder>("LeaderBoardPlaceHolder");
+    Registry::Add<LeaderboardDisplay>("LeaderboardDisplay");
+    Registry::Add<LeaderboardUI>("LeaderboardUI");
+    Registry::Add<FirebaseRemoteConfigHandler>("FirebaseRemoteConfigHandler");
+    Registry::Add<DeepLinkManager>("DeepLinkManager");
+    Registry::Add<UpdatePopupUI>("UpdatePopupUI");
+    Registry::Add<RemoteConfigManager>("RemoteConfigManager");
+    Registry::Add<CheckForUpdatesManager>("CheckForUpdatesManager");
+    Registry::Add<CheckForRewardsManager>("CheckForRewardsManager");
 }
 
 }  // namespace zv

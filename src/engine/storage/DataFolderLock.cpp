@@ -36,7 +36,7 @@ DataFolderLock::DataFolderLock(const Path& folder) {
     // Any other failure is a file system without locks, on which the game can still be played.
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(handle);
-        throw std::runtime_error("The game is already running with the data folder " + folder.string() +
+        throw DataFolderInUse("The game is already running with the data folder " + folder.string() +
                                  "; close it, or choose another with --data-dir");
     }
     RemoveUnfinishedWrites(folder, kSubfolderLevels);

@@ -209,7 +209,7 @@ void MainMenu::DontShowThisAgain() {
     game.SaveData();
 }
 
-// TODO(CheckForRewardsManager): the seasonal reward notice, shown while the remote "rewardBool" is set, calls this.
+// The seasonal reward notice calls it; the notice shows while the remote "rewardBool" is set.
 void MainMenu::ChristmasReward() {
     GameData& game = *GameData::gameData;
     if (game.christmasRewardRecieved) return;
@@ -221,7 +221,6 @@ void MainMenu::ChristmasReward() {
     game.SaveData();
 }
 
-// TODO(LeaderboardUI): the leaderboard button opens the best-time board once there is one.
 void MainMenu::LeaderBoardMaintenance() {
     Notices::Show("what", "profile.leaderboard-maintenance");
 }

@@ -77,6 +77,7 @@ private:
     Task SignInAndContinue();
     Task SyncNewLogin();
     void ContinueGame();
+    void FollowWaitingLink();
     void ResetToNewGame();
     void OpenLoginStep();
     void AskForName();

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frontend/welcome/WelcomeScreen.h"
+#include "online/DeepLinkManager.h"
 #include "online/ads/UserMessagingPlatformManager.h"
 
 namespace zv {
@@ -88,8 +89,15 @@ Task WelcomeScreen::SignInAndContinue() {
     } else if (isForeign && !result->Success) {
         co_return AskForName();
     }
-    // TODO(DeepLinkManager): once the drag tutorial has been played, OnAuthenticationCompleted follows a sync.
+    FollowWaitingLink();
     ContinueGame();
+}
+
+// A link that waits for the sign-in is followed now, once the first race has been played; it changes the scene itself.
+void WelcomeScreen::FollowWaitingLink() {
+    if (GameData::gameData->gameInitialSettings.dragRaceTutorialPlayed && DeepLinkManager::instance) {
+        DeepLinkManager::instance->OnAuthenticationCompleted();
+    }
 }
 
 // Until the first car is bought, a start leads back into the first steps.
@@ -169,7 +177,7 @@ Task WelcomeScreen::SyncNewLogin() {
     } else if (!result->Success) {
         NextAfter(kLoginPauseSeconds);
     } else {
-        // TODO(DeepLinkManager): once the drag tutorial has been played, OnAuthenticationCompleted comes here.
+        FollowWaitingLink();
         ContinueGame();
         if (loadingSuccess) NextAfter(kLoginPauseSeconds);
     }

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "garage/dealership/DealerShip.h"
+#include "online/DeepLinkManager.h"
 
 namespace zv {
 namespace {
@@ -49,9 +50,13 @@ void DealerShip::FillSelectedCars(std::span<const CarModel> onlythis) {
     SetButtons();
 }
 
+// A link's car is taken at the first placement, whatever it asks: the start resets the index too.
 void DealerShip::SetCars([[maybe_unused]] bool resetIndex) {
     StopWalk();
-    stagedCar = 0;  // TODO(DeepLinkManager): without `resetIndex`, a pending link's car index goes here.
+    stagedCar = 0;
+    if (std::exchange(DeepLinkManager::hasCarIndex, false)) {
+        stagedCar = ClampInt(DeepLinkManager::CarIndex, 0, int(selectedCarswithType.size()) - 1);
+    }
     Stage(currentTransformSelected);
     UpdateCarSlots();
 }

@@ -1,7 +1,9 @@
 #include "services/backend/local/LocalBackend.h"
 
 #include "engine/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
+#include "services/config/LocalRemoteSettings.h"
 #include "services/backend/local/LocalAccounts.h"
 #include "services/backend/local/LocalDatabase.h"
 #include "services/backend/local/LocalDocuments.h"
@@ -25,10 +27,27 @@ public:
                     values->Set(row[0], Json::Parse(row[1]));
                 }
             },
-            [this, values](const Future<>&) { fetched = *values; });
+            [this, values](const Future<>&) {
+                fetched = *values;
+                if (!file.empty()) LayFileOver(*fetched);
+            });
     }
 
+    Path file;
+
 private:
+    // The designer's file wins over what was published; a broken one is logged and left out.
+    void LayFileOver(Json& published) const {
+        try {
+            const Json edited = Json::LoadAsset(std::filesystem::absolute(file));
+            for (const std::string& key : edited.Keys()) {
+                if (key != LocalRemoteSettings::kEnvironments) published.Set(key, edited[key]);
+            }
+        } catch (const std::exception& error) {
+            Log::Error("The remote configuration file is left out: {}", error.what());
+        }
+    }
+
     LocalServer& server;
 };
 
@@ -77,6 +96,10 @@ void LocalBackend::SetConditions(Conditions conditions) {
 Future<> LocalBackend::PublishConfig(std::string key, Json value) {
     return parts->server.Request(
         [=](Sql& sql) { sql.Run("INSERT OR REPLACE INTO remote_config VALUES (?, ?)", {key, value.Dump()}); });
+}
+
+void LocalBackend::ReadConfigFrom(Path file) {
+    parts->remoteConfig.file = std::move(file);
 }
 
 Future<> LocalBackend::Start() {

@@ -24,6 +24,8 @@ public:
 
     void SetConditions(Conditions conditions);
     Future<> PublishConfig(std::string key, Json value);  // What the server's operator would do.
+    // A designer's JSON file, read at each fetch: its keys lie over the published ones.
+    void ReadConfigFrom(Path file);
 
     Future<> Start() override;
     void DeliverResults() override;

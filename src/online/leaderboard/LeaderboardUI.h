@@ -1,0 +1,70 @@
+// The best-time board: a class's fastest ranked drag times, ten more at a time, and the player's own place below them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "online/leaderboard/LeaderboardReader.h"
+
+namespace zv {
+
+class Dropdown;
+class LeaderBoardPlaceHolder;
+
+// The rows on screen.
+class LeaderboardDisplay : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+    void ClearBoard();
+    // Numbered from 1; the player's own entry in yellow.
+    void ShowTopList(const std::vector<LeaderboardEntry>& entries, const std::string& carClass, const std::string& userId);
+    void CreateSeparator();
+    void ShowPlayerRow(const LeaderboardEntry& entry, int rank);  // Below a separator, in green.
+    void ClearPlayerRowOnly();
+
+    const std::vector<Ref<LeaderBoardPlaceHolder>>& Rows() const { return activeRows; }
+
+private:
+    LeaderBoardPlaceHolder& NewRow();
+
+    Ref<Node> contentRoot;
+    PrefabPtr rowTemplate;
+    std::vector<Ref<LeaderBoardPlaceHolder>> activeRows;
+};
+
+class LeaderboardUI : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+    void OnClassChange(int index);
+    void LoadMore();
+
+    const std::vector<LeaderboardEntry>& LoadedEntries() const { return loadedEntries; }
+    const std::string& CurrentClass() const { return currentClass; }
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+
+    // Each load takes the next number; an answer that comes back after a later load began is dropped.
+    Task Open();
+    Task LoadLeaderboard(std::string carClass);
+    Task LoadMorePage();
+    Task TryShowPlayerRow(std::string carClass, int board);
+    bool IsCurrent(int load) const { return load == loads; }
+    void Show(const std::string& carClass);
+
+    Ref<Dropdown> classDropdown;
+    Ref<LeaderboardDisplay> display;
+
+    LeaderboardReader reader;
+    std::vector<LeaderboardEntry> loadedEntries;
+    std::string currentClass = "F";
+    int loads = 0;
+    int boards = 0;  // The list drawn last: an own row belongs below that one only.
+    TaskHandle paging;
+};
+
+}  // namespace zv
