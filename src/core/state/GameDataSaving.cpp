@@ -1,5 +1,6 @@
 // The game state to and from its record, and the local file.
 #include <algorithm>
+#include <limits>
 
 #include "core/account/GoogleFirebaseAuth.h"
 #include "core/save/SaveFile.h"
@@ -124,7 +125,8 @@ GameDataForSaving GameData::GetDataForSavingClass() {
     if (!savingStopped) WriteBuildMarks(*this);
     MarkOwner();
     savingData = BuildRecord();
-    savingData->saveSequence = ++cloud.sequence;
+    if (cloud.sequence < std::numeric_limits<int>::max()) ++cloud.sequence;  // An edited save may stand at the end.
+    savingData->saveSequence = cloud.sequence;
     return *savingData;
 }
 
@@ -155,7 +157,7 @@ void GameData::MarkOwner() {
 void GameData::RestoreOwner(const GameDataForSaving& data) {
     ownerUserID = data.userId.empty() ? data.ownerUserId : data.userId;
     cloud.accountEmail = data.mainId;
-    cloud.sequence = std::max(cloud.sequence, data.saveSequence.value_or(0));
+    cloud.sequence = std::max({cloud.sequence, data.saveSequence.value_or(0), 0});
     MarkOwner();
     cloud.progressOwner = data.ownerUserId;
 }
