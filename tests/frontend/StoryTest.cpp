@@ -411,6 +411,7 @@ TEST_F(StoryTest, TheVioletRivalPaysOnceForTheCarOrTheMoney) {
 
 TEST_F(StoryTest, GiftsParkCopiesInBoughtSlotsCountedAtEachGift) {
     GameData& game = Data();
+    game.carNotification = false;  // The player has not opted out of the notice.
     game.ownedSpace.fill(false);
     game.ownedSpace[0] = game.ownedSpace[1] = true;  // One free bought slot.
     for (const int position : {1, 2}) BeatAll(*game.rivals_2[position]);
@@ -427,7 +428,10 @@ TEST_F(StoryTest, GiftsParkCopiesInBoughtSlotsCountedAtEachGift) {
     ASSERT_TRUE(game.garageSpaces[1]);
     EXPECT_EQ(game.garageSpaces[1]->carName, "Oni");
     Run(0.5f);
-    EXPECT_TRUE(Shown("Series 2/CarGiven"));
+    EXPECT_TRUE(Shown("StoryNotices/CarGiven"));
+    Tap("DontShowCarGiven");
+    EXPECT_FALSE(Shown("StoryNotices/CarGiven"));
+    EXPECT_TRUE(game.carNotification);
     EXPECT_FALSE(game.garageSpaces[2]);
     EXPECT_TRUE(Toasted("You dont have enough space to park your new car."));
     EXPECT_FALSE(game.rivals_2[1]->carClaimed);
@@ -457,6 +461,7 @@ TEST_F(StoryTest, GiftsParkCopiesInBoughtSlotsCountedAtEachGift) {
     EXPECT_EQ(gift->body->color, Color(0.69803923f, 0, 0.69803923f, 1));
     EXPECT_EQ(engine->color, catalogueColour);
     EXPECT_TRUE(violet->carClaimed);
+    EXPECT_FALSE(Shown("StoryNotices/CarGiven"));  // Asked for no more.
 }
 
 TEST_F(StoryTest, ASeriesPlaysItsMusicAndPosesTheCameraAtEveryVisit) {

@@ -201,7 +201,6 @@ void MainMenu::SetLaunchTutorial(bool open) {
     if (launchTut) launchTut->SetBool("Open", open);
 }
 
-// TODO(SeriesTwoRivalSystem): the car-gift notice's opt-out calls this, and the notice stays hidden once it is set.
 void MainMenu::DontShowThisAgain() {
     GameData& game = *GameData::gameData;
     if (game.carNotification) return;

@@ -35,6 +35,11 @@ void WarnNoRoom() {
     Notices::Warn("story.no-room");
 }
 
+// Unless the player asked for it no more (`MainMenu::DontShowThisAgain`).
+void AnnounceGift(Node& notice) {
+    if (!GameData::gameData->carNotification) notice.SetActive(true);
+}
+
 }  // namespace
 
 void SeriesRivalSystem::Bind(Binder& bind) {
@@ -109,7 +114,7 @@ void SeriesTwoRivalSystem::RivalCarGiving(const RivalPtr& rival) {
     if (rival->carClaimed) return;
     if (!ParkRivalCar(*rival)) return;
     rival->carClaimed = true;
-    carNotificationObj->SetActive(true);
+    AnnounceGift(*carNotificationObj);
     GameData::gameData->SaveData();
 }
 
@@ -130,7 +135,7 @@ void SeriesThreeRivalSystem::RivalCarGivingStoryTwo(const RivalPtr& rival) {
         car->AddPart(part->Clone());  // The catalogue's own part stays as it is for every other car.
     }
     rival->carClaimed = true;
-    carNotificationObj->SetActive(true);
+    AnnounceGift(*carNotificationObj);
     car->ChangeAllColour(kGiftPaint);
     car->CalculateAllSpecs();
     game.SaveData();
