@@ -1,4 +1,6 @@
 // The start of a drag race: burnout, staging, lights and false starts.
+#include <algorithm>
+
 #include "cars/CarController.h"
 #include "cars/CarManagement.h"
 #include "core/AudioManager.h"
@@ -7,6 +9,8 @@
 #include "core/shell/SceneLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/locale/Locale.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -23,8 +27,24 @@ namespace {
 
 constexpr float kSecondsFromMeterToBurnOut = 1.5f, kSecondsToStage = 5, kSecondsPerLight = 1, kNoticeSeconds = 2;
 constexpr float kStagingSlack = 1;  // World units that a car may roll before the green light.
-constexpr float kBurnOutSize = 2, kBurnOutZoomRate = 0.5f;
+constexpr float kBurnOutSize = 2, kBurnOutZoomRate = 0.5f;  // The nearest close-up, as half the view's height.
+constexpr float kCanvasWidth = 1280, kCanvasHeight = 720;     // The least canvas; a wider screen widens it.
+constexpr float kHeatPanelWidth = 270;                         // Canvas units at the left edge, taken by the tyre heat.
+constexpr float kCarMargin = 0.3f;                             // World units on either side of the car.
 constexpr int kBeginnerLevel = 3, kMostLaunchHints = 3;
+
+// The burnout's close-up: as near as it can be while the whole car stands clear of the tyre-heat panel, at any aspect.
+struct BurnOutFrame {
+    float size;     // Half the view's height.
+    float centreX;  // Of the view.
+};
+
+BurnOutFrame FrameBurnOut(Rect car, float aspect) {
+    const float panelShare = kHeatPanelWidth / std::max(kCanvasWidth, kCanvasHeight * aspect);
+    const float size = std::max(kBurnOutSize, (car.width + 2 * kCarMargin) / (2 * aspect * (1 - panelShare)));
+    const float viewWidth = 2 * size * aspect;
+    return {size, car.Center().x - panelShare / 2 * viewWidth};
+}
 
 }  // namespace
 
@@ -75,9 +95,10 @@ void GamePlayManager::DragRaceStartBurnOutTimer() {
     if (car.backWheelDrive || car.frontWheelDrive) {
         cameraMovement->player = &playerCar->carPlaceIngame->Require(car.backWheelDrive ? "BackRim" : "FrontRim");
     }
-    cameraMovement->offset = {0, 0};
+    const BurnOutFrame frame = FrameBurnOut(playerCar->carPlaceIngame->Require("BodyLayer").Get<SpriteRenderer>()->Bounds(), Camera::Main()->Aspect());
+    cameraMovement->offset = {frame.centreX - cameraMovement->player->Position().x, 0};
     ShowPlayerController();
-    FixCameraSize(kBurnOutSize, kBurnOutZoomRate);
+    FixCameraSize(frame.size, kBurnOutZoomRate);
     requarements->stage = RaceStages::BurnOut;
 }
 

@@ -130,7 +130,8 @@ void WelcomeScreen::HideNextBtn() {
 
 void WelcomeScreen::NameEntered() {
     if (CharCount(nickname->Text()) < kShortestName) {
-        return GamePlayLog::instance->LogError("what", Locale::Text("welcome.name-too-short"));
+        GamePlayLog::instance->LogError("what", Locale::Text("welcome.name-too-short"));
+        return nickname->Focus();  // The player goes on typing where they were.
     }
     GameData::gameData->nickname = nickname->Text();
     GameData::gameData->SaveData();
