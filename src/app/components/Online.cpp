@@ -10,6 +10,9 @@
 #include "online/config/RemoteConfigManager.h"
 #include "online/config/UpdatePopupUI.h"
 #include "online/leaderboard/LeaderBoardPlaceHolder.h"
+#include "online/network/NetworkComponents.h"
+#include "online/realtime/LeaderBoard.h"
+#include "online/realtime/LeaderBoardLoader.h"
 #include "online/leaderboard/LeaderboardUI.h"
 #include "online/ads/UserMessagingPlatformManager.h"
 #include "services/ads/LocalAds.h"
@@ -32,6 +35,13 @@ void RegisterOnlineComponents() {
     Registry::Add<LeaderboardUI>("LeaderboardUI");
     Registry::Add<FirebaseRemoteConfigHandler>("FirebaseRemoteConfigHandler");
     Registry::Add<DeepLinkManager>("DeepLinkManager");
+    Registry::Add<LeaderBoardLoader>("LeaderBoardLoader");
+    Registry::Add<LeaderBoard>("LeaderBoard");
+    Registry::Add<ConnectToNetwork>("ConnectToNetwork");
+    Registry::Add<CreateOrJoinRoom>("CreateOrJoinRoom");
+    Registry::Add<GetNetworkData>("GetNetworkData");
+    Registry::Add<SpawnPlayerOverNet>("SpawnPlayerOverNet");
+    Registry::Add<ManualNetworkView>("ManualNetworkView");
     Registry::Add<UpdatePopupUI>("UpdatePopupUI");
     Registry::Add<RemoteConfigManager>("RemoteConfigManager");
     Registry::Add<CheckForUpdatesManager>("CheckForUpdatesManager");

@@ -119,6 +119,23 @@ Future<std::vector<std::string>> LocalDatabase::ChildKeys(Path path) {
     });
 }
 
+// One SQLite transaction on the server's thread: another copy of the game on the file waits until it is over.
+Future<std::optional<std::string>> LocalDatabase::Update(Path path, Change change) {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::Now().time_since_epoch());
+    return server.Request([path = std::move(path), change = std::move(change), now, asker = server.signedIn](Sql& sql) {
+        CheckAccess(path, asker);
+        std::optional<std::string> result;
+        sql.Transact([&] {
+            result = ReadValue(sql, path);
+            std::optional<std::string> changed = change(result);
+            if (!changed) return;
+            WriteValue(sql, path, Replace(*changed, kServerTimestamp, std::to_string(now.count())));
+            result = ReadValue(sql, path);
+        });
+        return result;
+    });
+}
+
 std::string LocalDatabase::NewKey() {
     return Random::NewGuid();
 }

@@ -16,6 +16,7 @@ public:
     Future<> Write(Path path, std::string json) override;
     Future<std::vector<std::string>> ChildKeys(Path path) override;
     std::string NewKey() override;
+    Future<std::optional<std::string>> Update(Path path, Change change) override;
 
     static void Erase(Sql& sql, const Path& path);  // The rows at and below the path.
 
