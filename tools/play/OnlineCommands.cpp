@@ -17,12 +17,17 @@ LocalBackend& Server() {
     return dynamic_cast<LocalBackend&>(Backend::Current());
 }
 
-// Invented players' best times from a fixture, class by class.
+// Invented players' best times from a fixture, class by class, and their records on the older board.
 // given leaderboard
 const Command leaderboard("given:leaderboard", [](Session& session, Words&) {
     const Json players = Json::LoadAsset(AssetPath("leaderboard/players.json"));
     std::vector<Future<>> writes;
     for (const std::string& carClass : players.Keys()) {
+        if (carClass == "realtime") {  // The older board's records.
+            for (const std::string& id : players[carClass].Keys()) {
+                writes.push_back(Backend::Current().GetDatabase().Write({"LeaderBoard", "Data", id}, players[carClass][id].Dump()));
+            }
+        }
         if (!players[carClass].IsArray()) continue;
         for (const Json& record : players[carClass]) {
             writes.push_back(Backend::Current().GetDocuments().Merge({"leaderboard", carClass, "entries"},
