@@ -93,6 +93,20 @@ TEST_F(Leaderboard, KeepsOnlyAFirstOrFasterTime) {
     }
 }
 
+TEST_F(Leaderboard, ATimeTheBackendMissedGoesWithTheNext) {
+    SignIn();
+    const auto submit = [this](float time) {
+        const TaskHandle submitting = Data().StartTask(LeaderboardWriter::SubmitTime("D", Me(), "Me", time, 1));
+        EXPECT_TRUE(RunUntil([&] { return !submitting.IsRunning(); }));
+    };
+    Server().SetConditions({.failing = true});
+    submit(11.5f);
+    Server().SetConditions({});
+    EXPECT_FALSE(Await(Store().Get({"leaderboard", "D", "entries"}, Me())));
+    submit(13);
+    EXPECT_EQ(Await(Store().Get({"leaderboard", "D", "entries"}, Me())).value().fields["time"].Float(), 11.5f);
+}
+
 // Another device's record with a field of the wrong type would stop the whole page; it is left out instead.
 TEST_F(Leaderboard, SkipsMalformedRecordsAndPatchesMissingBadges) {
     Seed("F", 12);
