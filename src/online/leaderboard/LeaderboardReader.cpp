@@ -110,27 +110,37 @@ Async<int> LeaderboardReader::GetPlayerRank(std::string carClass, float time) {
 }
 
 Async<std::string> LeaderboardReader::GetBestRankedClassForUser(std::string userId, std::vector<std::string> classes) {
-    if (userId.empty()) co_return "F";
+    co_return (co_await FindBestClass(std::move(userId), std::move(classes))).carClass;
+}
+
+Async<LeaderboardReader::BestClass> LeaderboardReader::FindBestClass(std::string userId, std::vector<std::string> classes) {
+    BestClass best;
+    if (userId.empty()) co_return best;
     // Every class's record is asked for at once, and then every rank, so the wait is two answers long, not sixteen.
     std::vector<Future<std::optional<Document>>> records;
     for (const std::string& carClass : classes) records.push_back(Store().Get(Entries(carClass), userId));
-    std::vector<std::pair<std::size_t, Future<int>>> ranks;
+    struct Ranking {
+        std::size_t index;
+        LeaderboardEntry entry;
+        Future<int> counting;
+    };
+    std::vector<Ranking> ranks;
     co_await AllReady(records);
     for (std::size_t i = 0; i < classes.size(); ++i) {
         const std::optional<Document> document = records[i].Get();
-        const std::optional<LeaderboardEntry> entry = document ? LeaderboardEntry::From(*document) : std::nullopt;
+        std::optional<LeaderboardEntry> entry = document ? LeaderboardEntry::From(*document) : std::nullopt;
         if (!entry) continue;
-        ranks.emplace_back(i, Store().Count({.collection = Entries(classes[i]), .orderBy = "time", .below = Json(entry->time).Double()}));
+        Future<int> counting = Store().Count({.collection = Entries(classes[i]), .orderBy = "time", .below = Json(entry->time).Double()});
+        ranks.push_back({i, std::move(*entry), std::move(counting)});
     }
     std::vector<Future<int>> counts;
-    for (const auto& [index, counting] : ranks) counts.push_back(counting);
+    for (const Ranking& ranking : ranks) counts.push_back(ranking.counting);
     co_await AllReady(counts);
-    std::string best = "F";
     int bestRank = INT_MAX;
-    for (const auto& [index, counting] : ranks) {
-        const int rank = counting.Get() + 1;
+    for (const Ranking& ranking : ranks) {
+        const int rank = ranking.counting.Get() + 1;
         if (rank < bestRank) {
-            best = classes[index];
+            best = {classes[ranking.index], ranking.entry, rank};
             bestRank = rank;
         }
     }

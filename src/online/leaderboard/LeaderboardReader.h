@@ -39,6 +39,13 @@ public:
     static Async<int> GetPlayerRank(std::string carClass, float time);
     // The class in which the player ranks best, the earlier of the list on a tie; "F" for someone with no record.
     static Async<std::string> GetBestRankedClassForUser(std::string userId, std::vector<std::string> classes);
+    // The same, with the record and rank found there, which the board's first own row can show without asking again.
+    struct BestClass {
+        std::string carClass = "F";
+        std::optional<LeaderboardEntry> entry;
+        int rank = 0;
+    };
+    static Async<BestClass> FindBestClass(std::string userId, std::vector<std::string> classes);
     static bool IsPlayerInTop(const std::vector<LeaderboardEntry>& entries, const std::string& userId);
 
     std::string currentClass = "F";

@@ -101,8 +101,10 @@ Task LeaderboardUI::Open() {
     const int load = ++loads;
     const std::string userId = AccountId();
     std::string startClass = "F";
+    opening = {};
     try {
-        if (!userId.empty()) startClass = co_await LeaderboardReader::GetBestRankedClassForUser(userId, kLeaderboardClasses);
+        if (!userId.empty()) opening = co_await LeaderboardReader::FindBestClass(userId, kLeaderboardClasses);
+        startClass = opening.carClass;
     } catch (const std::exception& error) {
         Log::Warn("The best-time board could not find the player's best class: {}", error.what());
     }
@@ -120,6 +122,7 @@ void LeaderboardUI::OnClassChange(int index) {
     const std::vector<std::string> options = classDropdown->Options();
     if (index < 0 || index >= std::ssize(options)) return;
     currentClass = options[index];
+    opening = {};
     reader.ResetPagination();
     StartTask(LoadLeaderboard(currentClass));
 }
@@ -168,7 +171,13 @@ void LeaderboardUI::Show(const std::string& carClass) {
 
 Task LeaderboardUI::TryShowPlayerRow(std::string carClass, int board) {
     const std::string userId = AccountId();
+    // The start has just read the player's record and rank in its class: the first own row need not ask again.
+    const LeaderboardReader::BestClass known = std::exchange(opening, {});
     if (userId.empty() || LeaderboardReader::IsPlayerInTop(loadedEntries, userId)) co_return;
+    if (known.entry && known.carClass == carClass) {
+        display->ShowPlayerRow(*known.entry, known.rank);
+        co_return;
+    }
     try {
         const std::optional<LeaderboardEntry> entry = co_await LeaderboardReader::GetPlayerEntry(carClass, userId);
         if (!entry) co_return;

@@ -60,6 +60,7 @@ private:
     Ref<LeaderboardDisplay> display;
 
     LeaderboardReader reader;
+    LeaderboardReader::BestClass opening;  // What the start found of the player, for the first own row.
     std::vector<LeaderboardEntry> loadedEntries;
     std::string currentClass = "F";
     int loads = 0;
