@@ -331,6 +331,7 @@ private:
     void CheckInternetConnectivity();
     void Disconnect();  // Backs out of the lobby, or forfeits once the player has agreed.
     void WriteToLeaderboard() const;
+    void LogToLeaderBoard(float raceSeconds) const;  // The older board's; nothing calls it.
     static void PlayerWinLog();
     static void PlayerLoseLog();
 

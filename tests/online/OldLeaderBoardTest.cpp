@@ -84,6 +84,15 @@ TEST_F(OldLeaderBoard, RegistersFromLevelFiveWithNoTimes) {
         EXPECT_EQ(miles.quaterMile, LeaderBoardData::kNoTime);
         EXPECT_EQ(miles.oneMile, LeaderBoardData::kNoTime);
     }
+
+    // The race times that nothing sends yet: only a better one is kept, in its class and distance.
+    for (const float seconds : {12.5f, 13.0f}) {
+        Data().StartTask(LeaderBoardLoader::LogRaceTime(id, 3, 1, seconds));
+        Run(0.5f);
+    }
+    const auto timed = LeaderBoardData::PlayerData::Parse(Await(Tree().Read({"LeaderBoard", "Data", id})).value());
+    EXPECT_EQ(timed->classes[3].halfMile, 12.5f);
+    EXPECT_EQ(timed->classes[3].quaterMile, LeaderBoardData::kNoTime);
 }
 
 TEST_F(OldLeaderBoard, AFailedLoadIsTriedAgain) {

@@ -52,6 +52,7 @@ public:
     static std::optional<std::string> WithPlayer(const std::optional<std::string>& stored, const std::string& id);
 
     const std::optional<PlayerData>& OurData() const { return ourdata; }
+    PlayerData* MutableOurData() { return ourdata ? &*ourdata : nullptr; }
     // Throws when a record of that player is held already.
     void SetOurData(PlayerData record);
 

@@ -152,4 +152,28 @@ Task LeaderBoardLoader::RegisterLater() {
     }
 }
 
+Task LeaderBoardLoader::LogRaceTime(std::string userId, int carClass, int distance, float seconds) {
+    LeaderBoardData& data = *LeaderBoard::lbData;
+    try {
+        if (!data.OurData()) {
+            const auto reading = Tree().Read(RecordOf(userId));
+            const std::optional<std::string> stored = co_await reading;
+            const auto record = stored ? LeaderBoardData::PlayerData::Parse(*stored) : std::nullopt;
+            if (!record) co_return;
+            data.SetOurData(*record);
+        }
+    } catch (const std::exception& error) {
+        Log::Warn("The race time could not reach the leaderboard: {}", error.what());
+        co_return;
+    }
+    LeaderBoardData::PlayerData& ours = *data.MutableOurData();
+    if (carClass >= 0 && carClass < LeaderBoardData::kClassCount && distance >= 0 && distance < LeaderBoardData::kDistanceCount) {
+        float& best = ours.classes[carClass].Distance(distance);
+        best = std::min(best, seconds);
+    }
+    ours.xp = GameData::gameData->progress.xp;
+    ours.name = GameData::gameData->nickname;
+    (void)Tree().Write(RecordOf(userId), ours.ToJson());
+}
+
 }  // namespace zv

@@ -18,6 +18,9 @@ public:
     Async<bool> LoadPlayers();
     Async<void> IfLoggedIn();
     static bool IsLoggedIn();
+    // Keeps a drag race's time in the player's record when it beats the one there (class F 0 to SS 7; distance
+    // quarter 0, half 1, mile 2). The write is not awaited.
+    static Task LogRaceTime(std::string userId, int carClass, int distance, float seconds);
 
     bool finishedloadingplayers = false, loadingPlayers = false;
 

@@ -9,6 +9,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "online/LeaderboardWriter.h"
+#include "online/realtime/LeaderBoard.h"
+#include "online/realtime/LeaderBoardLoader.h"
 #include "race/GamePlayManager.h"
 #include "race/RaceKind.h"
 #include "race/online/FakeMultiplayerLobby.h"
@@ -115,6 +117,16 @@ void GamePlayManager::WriteToLeaderboard() const {
     game.StartTask(LeaderboardWriter::SubmitTime(std::string(ToString(game.SelectedCar()->carClass)),
                                                  GoogleFirebaseAuth::instance->user->userId, game.nickname, clock->time,
                                                  game.GetRankValue()));
+}
+
+// Only a signed-in player's online drag race counts.
+void GamePlayManager::LogToLeaderBoard(float raceSeconds) const {
+    const GameData& game = *GameData::gameData;
+    if (game.raceType != RaceType::Drag || !game.isMultiplayer || !Application::IsOnline()) return;
+    if (!GoogleFirebaseAuth::IsSignedIn() || !GoogleFirebaseAuth::instance->user || !LeaderBoard::lbData) return;
+    GameData::gameData->StartTask(LeaderBoardLoader::LogRaceTime(GoogleFirebaseAuth::instance->user->userId,
+                                                                int(game.SelectedCar()->carClass), int(game.distance),
+                                                                raceSeconds));
 }
 
 void GamePlayManager::PlayerWinLog() {
