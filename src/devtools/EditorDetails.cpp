@@ -359,6 +359,7 @@ void CarsDetailed::UpdateGears() {
         gears[i].gear = std::uint8_t(i);  // A new gear starts at 0/0 with its own number.
         const Ref<GearSettingsButton> row = rowTemplate->Instantiate(&*gearCondent).Get<GearSettingsButton>();
         if (torqueTop > 0) row->torqueSlider->SetRange(0, torqueTop);  // Before the gear: its value is still 0.
+        row->GetNode().name = "Gear" + std::to_string(i);
         gearsbtns.push_back(row);
         row->Gear(*this, i);
     }

@@ -153,6 +153,7 @@ void EditorCarsPannel::PopulateCarBtns(const std::vector<CarModel>& models) {
     allHavingBtns.clear();
     for (const CarModel model : models) {
         const Ref<CarBtn> button = buttonTemplate->Instantiate(&*content).Get<CarBtn>();
+        button->GetNode().name = std::string(ToString(model));  // For scripts, which name what they touch.
         button->carsPannel = this;
         button->Type(model);
         allHavingBtns[model] = button;
@@ -343,6 +344,7 @@ void EditorEquipedPannel::PopulateEquipedPanel() {
 
 void EditorEquipedPannel::PlaceBtn(const std::string& label, CarParts kind) {
     const Ref<EquipedBtn> button = slotTemplate->Instantiate(&*content).Get<EquipedBtn>();
+    button->GetNode().name = "Slot " + label;
     button->equipedPannel = this;
     button->SetBtn(label, kind);
     equipedParts[kind] = button;
