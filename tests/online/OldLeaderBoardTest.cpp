@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/account/GoogleFirebaseAuth.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
@@ -53,7 +55,10 @@ TEST_F(OldLeaderBoard, RegistrationsAddToTheStoredListInOneStep) {
         other.DeliverResults();
         return mine.IsReady() && theirs.IsReady();
     }));
-    EXPECT_EQ(StoredPlayers(), (std::vector<std::string>{"first", "mine", "theirs"}));
+    // Each copy's server thread takes its turn as it comes: either may add its id first.
+    const std::vector<std::string> stored = StoredPlayers();
+    EXPECT_THAT(stored, testing::UnorderedElementsAre("first", "mine", "theirs"));
+    EXPECT_EQ(stored.front(), "first");
 
     Await(Tree().Write(kPlayers, R"(["first"])"));
     EXPECT_FALSE(LeaderBoardData::Players::Parse(Await(add(Tree(), "again"))));
