@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "app/Options.h"
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/LinkInbox.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/time/Time.h"
 
@@ -53,7 +54,9 @@ bool RunOnce(const GameOptions& options, std::span<const Line> lines, Outside& o
     bool passed = false;
     try {
         const DataFolderLock lock(options.runtime.dataFolder);
+        LinkInbox links(options.runtime.dataFolder);
         Session session(options);
+        session.links = &links;
         const WallClock::Instant origin = WallClock::Now();
         Runtime::Current().AdvanceWallClock(outside.secondsPassed);
         Runtime::Current().SetOnline(outside.online);

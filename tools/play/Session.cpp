@@ -1,9 +1,11 @@
 #include "Session.h"
 
 #include "app/Components.h"
+#include "app/Options.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/LinkInbox.h"
 #include "engine/ui/UiProbe.h"
 
 namespace zv::play {
@@ -31,6 +33,9 @@ std::string WhyNotTouchable(const std::string& name) {
 
 void Session::Frame() {
     if (Scenes::ActiveName().empty()) game.OpenFirstScene();
+    while (std::optional<std::string> link = links ? links->Take() : std::nullopt) {
+        if (IsGameLink(*link)) Runtime::Current().ReceiveLink(std::move(*link));
+    }
     runFrame([this] { game.Frame(kFrame); });
     const std::vector<std::string> exceptions = Log::TakeUnhandled();
     if (!exceptions.empty()) throw std::runtime_error(exceptions.front());

@@ -10,6 +10,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
+namespace zv {
+class LinkInbox;
+}
+
 namespace zv::play {
 
 // Every failure is an exception, including one that the game only logged.
@@ -36,6 +40,9 @@ public:
     void Resize(glm::ivec2 pixels);  // As a player would resize the window.
     void Shot(const std::string& file);
     std::string Tree() const;  // The visible controls and texts, one a line.
+
+    // Where another copy of the game hands its link while this one holds the data folder: taken at each frame.
+    LinkInbox* links = nullptr;
 
     // Runs each frame of the game, which it is given; a benchmark times it here.
     std::function<void(const std::function<void()>&)> runFrame = [](const auto& frame) { frame(); };
