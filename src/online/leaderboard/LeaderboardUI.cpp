@@ -85,6 +85,7 @@ void LeaderboardDisplay::ClearPlayerRowOnly() {
 void LeaderboardUI::Bind(Binder& bind) {
     bind.Field("classDropdown", classDropdown);
     bind.Field("display", display);
+    bind.Field("loadingSign", loadingSign);
     bind.Action("LoadMore", this, &LeaderboardUI::LoadMore);
 }
 
@@ -95,6 +96,10 @@ void LeaderboardUI::Awake() {
 // Each opening starts afresh: times may have changed since the last.
 void LeaderboardUI::OnEnable() {
     StartTask(Open());
+}
+
+void LeaderboardUI::LateUpdate() {
+    loadingSign->SetActive(answered != loads || paging.IsRunning());
 }
 
 Task LeaderboardUI::Open() {
@@ -135,9 +140,11 @@ Task LeaderboardUI::LoadLeaderboard(std::string carClass) {
         page = co_await reader.GetCarClassBatch(carClass, LeaderboardReader::kPageSize);
     } catch (const std::exception& error) {
         Log::Warn("The best-time board could not read class {}: {}", carClass, error.what());
+        if (IsCurrent(load)) answered = load;
         co_return;
     }
     if (!IsCurrent(load)) co_return;
+    answered = load;
     reader.Accept(page);
     loadedEntries = std::move(page.entries);
     Show(carClass);

@@ -47,6 +47,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;  // After the answers of the frame have come in.
 
     // Each load takes the next number; an answer that comes back after a later load began is dropped.
     Task Open();
@@ -58,12 +59,14 @@ private:
 
     Ref<Dropdown> classDropdown;
     Ref<LeaderboardDisplay> display;
+    Ref<Node> loadingSign;  // Shown while the rows on screen wait for an answer.
 
     LeaderboardReader reader;
     LeaderboardReader::BestClass opening;  // What the start found of the player, for the first own row.
     std::vector<LeaderboardEntry> loadedEntries;
     std::string currentClass = "F";
     int loads = 0;
+    int answered = 0;  // The last load that has its answer (or failed): the others still wait.
     int boards = 0;  // The list drawn last: an own row belongs below that one only.
     TaskHandle paging;
 };
