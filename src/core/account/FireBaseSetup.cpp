@@ -74,12 +74,12 @@ Task FireBaseSetup::Login(std::string email, std::string password) {
     const std::optional<Account> account = co_await Outcome(attempt, kLoginErrors, FailedLogin);
     if (!account) co_return;
     User = account;
-    SuccessLogin();
     status = AccessStatus::loggedin;
-
     // The same marks and the same reconciliation as any other sign-in: the account's game and this one are weighed
-    // by progress, another account's game is set aside, and the one replaced is kept.
+    // by progress, another account's game is set aside, and the one replaced is kept. Marked first, so that whoever
+    // hears of the success finds the player signed in.
     GoogleFirebaseAuth::instance->AdoptSignIn(*account);
+    SuccessLogin();
     try {
         Async<SyncResult> syncing = GameData::gameData->SyncAfterLogin();
         const SyncResult result = co_await syncing;

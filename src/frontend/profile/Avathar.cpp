@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/account/DataSelectionPopup.h"
+#include "core/account/FireBaseSetup.h"
 #include "core/account/GoogleFirebaseAuth.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
@@ -85,6 +86,11 @@ void Avathar::OnEnable() {
     progress.UpdatedStats.Remove(this, &Avathar::UpdateStatsAndXPs);
     progress.UpdatedXP.Add(this, &Avathar::UpdateXPBarsInstant);
     progress.UpdatedStats.Add(this, &Avathar::UpdateStatsAndXPs);
+    // An e-mail log-in ends on its own page, over this panel.
+    if (FireBaseSetup::instance) {
+        FireBaseSetup::instance->SuccessLogin.Remove(this, &Avathar::ShowAccountButtons);
+        FireBaseSetup::instance->SuccessLogin.Add(this, &Avathar::ShowAccountButtons);
+    }
     ShowWho();
     ShowAccountButtons();
     UpdateStatsAndXPs();
@@ -95,6 +101,7 @@ void Avathar::OnDisable() {
     if (!GameData::gameData) return;
     GameData::gameData->progress.UpdatedXP.RemoveAll(this);
     GameData::gameData->progress.UpdatedStats.RemoveAll(this);
+    if (FireBaseSetup::instance) FireBaseSetup::instance->SuccessLogin.RemoveAll(this);
 }
 
 void Avathar::OpenPanel() {
