@@ -106,6 +106,7 @@ public:
     float timscle = 1;  // The game's speed, for the scene's animations to drive.
     bool haveEnoughMoneyToPlay = false, isconnected = false, inMultiplayerSection = false;
     bool gameEndCredits = false;  // Set while the credits are still to be earned.
+    bool creditsAfterStory = false;  // They wait for the story part that the last rival race brought.
     int currentMode = 0;          // The delivery on show in `modeDropdown`.
 
 private:

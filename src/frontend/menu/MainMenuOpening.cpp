@@ -11,6 +11,7 @@
 #include "engine/ui/Dropdown.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/RaceModesUiManager.h"
+#include "frontend/story/DialogueManager.h"
 #include "frontend/story/RivalMenu.h"
 #include "frontend/tutorial/Tutorial.h"
 #include "garage/Garage.h"
@@ -42,6 +43,13 @@ void MainMenu::Start() {
 
     gameEndCredits = !std::ranges::all_of(game.rivals_2, &Rival::haveBeaten);
     if (gameEndCredits || game.endCreditsDisplayed) {
+        OpenNormally();
+    } else if (const Ref<DialogueManager> story = RivalMenu::StoryDueAfterRivalRace()) {
+        // The last rival's farewell comes first; the credits roll once it has ended.
+        story->PartEnded.Add(this, [this] {
+            if (std::exchange(creditsAfterStory, false)) ShowEndCredits();
+        });
+        creditsAfterStory = true;
         OpenNormally();
     } else {
         ShowEndCredits();

@@ -59,6 +59,7 @@ void DialogueManager::EndDialogue() {
     LoadingAndUnloading::instance->UnloadingFinished.Add(this, [this] {
         ClearBubbles();
         ResetUI();
+        PartEnded();
     });
 }
 

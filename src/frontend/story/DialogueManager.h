@@ -27,6 +27,8 @@ public:
     void StartDialogue(RivalPtr rival, int part, bool skip);
     Ref<Node> Background() const { return bgGameObj; }
 
+    Event<> PartEnded;  // Once a part's ending has run and the curtain has closed over the story.
+
     // Controls.
     void NextLine();
     void SkipStory();

@@ -90,6 +90,17 @@ void RivalMenu::RestoreAfterRivalRace(MainMenu& menu) {
     if (instance) instance->Restore(menu);
 }
 
+Ref<DialogueManager> RivalMenu::StoryDueAfterRivalRace() {
+    const GameData& game = *GameData::gameData;
+    if (!instance || game.toMainPannel || !game.isrival || !game.rival) return {};
+    const RivalPlace place = FindRival(game.rival);
+    if (place.series == 0) return {};
+    const StoryRules::AfterRace next = StoryRules::AfterRivalRace(place.series, place.position, *game.rival, game.showDialogue);
+    if (next.kind != StoryRules::AfterRace::Kind::Dialogue) return {};
+    const Ref<RivalPannel> panels[]{instance->subMenuPannel, instance->subMenuPannel_Two, instance->subMenuPannel_Three};
+    return panels[place.series - 1]->GetNode().Get<DialogueManager>();
+}
+
 void RivalMenu::Restore(MainMenu& menu) {
     GameData& game = *GameData::gameData;
     const RivalPlace place = FindRival(game.rival);

@@ -8,6 +8,7 @@
 
 namespace zv {
 
+class DialogueManager;
 class Label;
 class MainMenu;
 class RaceModesUiManager;
@@ -28,6 +29,8 @@ public:
 
     // The menu opens after a race against `GameData::rival`: its series shows, and the story or the rival goes on.
     static void RestoreAfterRivalRace(MainMenu& menu);
+    // The story whose part that return is about to play, if any.
+    static Ref<DialogueManager> StoryDueAfterRivalRace();
     void OpenSubMenuRival();  // Chooses the rival again a moment later, as its card would.
 
 private:
