@@ -334,6 +334,49 @@ TEST_F(StoryTest, TheTunerRivalOpensAGarageAndSendsOtherCarsAway) {
     EXPECT_TRUE(Said("A tuner, good. Now open it up. Let me hear it."));
 }
 
+// The second series' card settles the locks by the rule: a rival open without the wins before it closes again.
+TEST_F(StoryTest, TheSecondSeriesCardSettlesItsLocks) {
+    Data().rivals_2[2]->isLocked = false;
+    OpenSeries(2);
+    EXPECT_TRUE(Data().rivals_2[2]->isLocked);
+    EXPECT_TRUE(Shown("Series 2/Cards/CardFrame/CardScroll/CardList/Rival2/Locked"));
+    EXPECT_FALSE(Data().rivals_2[0]->isLocked);
+}
+
+// Once its story has let the player race, a rival's replayed intro offers the races beside the next part.
+TEST_F(StoryTest, AStoryThatOpenedTheRacesOffersThemAgain) {
+    EXPECT_FALSE(StoryRules::RacesOpenedBefore(2, 1, {true, true, true}));
+    EXPECT_TRUE(StoryRules::RacesOpenedBefore(2, 1, {true, false, false, true}));
+    EXPECT_TRUE(StoryRules::RacesOpenedBefore(2, 2, {false, false, true}));
+    EXPECT_FALSE(StoryRules::RacesOpenedBefore(3, 1, {true, true, true}));  // The choice, not the races.
+    EXPECT_FALSE(StoryRules::RacesOpenedBefore(2, 3, {}));
+
+    Play(*Data().rivals_2[0], {0, 1});
+    Play(*Data().rivals_2[1], {0});
+    OpenSeries(2);
+    SelectedCar(CarCategory::Tuner, CarClass::C, 300);
+    Tap("Rival1");
+    Run(1.5f);
+    Tap("SkipStory");
+    Run(2);
+    EXPECT_TRUE(Shown("StoryTwo/NextStoryOffer/NextStory"));
+    EXPECT_FALSE(Shown("StoryTwo/NextStoryOffer/StoryRaces"));
+
+    Tap("NextStory");  // Accepted.
+    ReadOn(6);
+    ASSERT_TRUE(Shown("Series 2/Races"));
+    Tap("Races/Back");
+    Run(2);
+    Tap("Rival1");
+    Run(1.5f);
+    Tap("SkipStory");
+    Run(2);
+    Tap("StoryRaces");
+    Run(2);
+    EXPECT_TRUE(Shown("Series 2/Races"));
+    EXPECT_FALSE(Shown("StoryTwo"));
+}
+
 TEST_F(StoryTest, TheLastRacesOfTheTunerRivalWaitForTheFirstThree) {
     Play(*Data().rivals_2[0], {0, 1});
     Play(*Data().rivals_2[1], {0});

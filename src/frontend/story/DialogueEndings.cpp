@@ -43,6 +43,7 @@ void DialogueManager::EndDialogue() {
         break;
     case StoryRules::Ending::NextStoryOffer:
         nextButtonStory->SetActive(true);
+        if (racesButton) racesButton->SetActive(StoryRules::RacesOpenedBefore(Series(), Position(), rivalSelected->storyPlayed));
         if (showRequirementsBox) {
             garageButton->SetActive(true);
             ShowRequirement();
@@ -156,7 +157,10 @@ void DialogueManager::TournamentEntryFee() {
     GameData::gameData->SaveData();
 }
 
+// The story's way straight to the races it has opened before: the story goes, as when a part opens them.
 void DialogueManager::enableSubButtons() {
+    if (!rivalSelected) return;
+    CloseStory();
     OpenRaces();
 }
 

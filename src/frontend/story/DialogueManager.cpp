@@ -41,6 +41,7 @@ void DialogueManager::Bind(Binder& bind) {
     bind.Optional("chatScroll", chatScroll);
     bind.Field("nextButtonDialogues", nextButtonDialogues);
     bind.Field("nextButtonStory", nextButtonStory);
+    bind.Optional("racesButton", racesButton);
     bind.Field("skipButton", skipButton);
     bind.Field("garageButton", garageButton);
     bind.Optional("entryFeeTournament", entryFeeTournament);
@@ -121,6 +122,7 @@ void DialogueManager::StartDialogue(RivalPtr rival, int part, bool skip) {
 
     skipButton->SetActive(false);
     nextButtonStory->SetActive(false);
+    if (racesButton) racesButton->SetActive(false);
     storyCanvas->SetActive(true);
     rivalCanvas->SetActive(true);
     bgGameObj->SetActive(true);

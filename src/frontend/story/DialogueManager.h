@@ -89,6 +89,7 @@ private:
 
     Ref<Button> nextButtonDialogues;
     Ref<Node> nextButtonStory, skipButton, garageButton, entryFeeTournament, rivalCanvas, bgGameObj;
+    Ref<Node> racesButton;  // Beside the next-story offer, once the rival has let the player race.
     Ref<Image> carImage, userAvatar;
     std::array<Ref<Image>, 2> rivalAvatar;
     Ref<Node> rivalAvtrParentObj;

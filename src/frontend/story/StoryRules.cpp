@@ -104,6 +104,13 @@ Ending EndingOf(int series, int position, int part) {
     }
 }
 
+bool RacesOpenedBefore(int series, int position, const std::vector<bool>& storyPlayed) {
+    for (int part = 0; part < std::ssize(storyPlayed); ++part) {
+        if (storyPlayed[part] && EndingOf(series, position, part) == Ending::OpenRaces) return true;
+    }
+    return false;
+}
+
 NextStory NextStoryFor(int series, int position, bool isExit, const CarFacts* car, int coins, bool acceptancePlayed) {
     const bool asksForACar = series == kSeriesTwo ? position >= kFussyTuner && position <= kFastRival
                                                   : position >= 0 && position <= kClassBRival;

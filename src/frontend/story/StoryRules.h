@@ -27,6 +27,8 @@ enum class Ending {
     CloseUnderChoice,  // The story stays on show under the car-or-money question.
 };
 Ending EndingOf(int series, int position, int part);
+// Whether a part that opens the rival's races has played: the player has been let into them before.
+bool RacesOpenedBefore(int series, int position, const std::vector<bool>& storyPlayed);
 
 // The selected car, as far as the rivals ask about it.
 struct CarFacts {
