@@ -186,7 +186,7 @@ TEST_F(MagazineTest, ASwipeOutsideTheCardTurnsOnePage) {
 TEST_F(MagazineTest, OutsideACanvasABookSaysSo) {
     Log::KeepLines(Log::Level::Error);
     Log::TakeKept();
-    Build(R"(<node name="Loose"><rect name="MagazineInfo"/><prefab use="magazine/book" n="1" active="true"/></node>)");
+    Build(R"(<node name="Loose"><rect name="MagazineInfo"/><rect name="BuildCostInfo"/><prefab use="magazine/book" n="1" active="true"/></node>)");
     Frames();
     EXPECT_THAT(Log::TakeKept(), testing::Contains(testing::HasSubstr("Book should be a child to canvas")));
 }
