@@ -23,6 +23,7 @@ struct Benchmark {
 };
 
 void Report(std::string_view figure, double value);  // Prints it, if it was asked for.
+bool ShowingStages();  // With --stages, a benchmark may say on the error stream what each of its stages took.
 
 double Milliseconds(const std::function<void()>& work);
 double Percentile(std::vector<double> samples, double share);  // 0.5 is the median.

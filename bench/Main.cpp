@@ -1,4 +1,6 @@
-// zorvane-bench [NAME...]: prints one "name value" line for each figure named, or for all.
+// zorvane-bench [--here] [--stages] [NAME...]: prints one "name value" line for each figure named, or for all. With
+// --here the measurements run in this process instead of a child each, for a profiler that follows no fork; with
+// --stages a benchmark also says on the error stream what each of its stages took.
 #include <fmt/ranges.h>
 
 #include "Bench.h"
@@ -8,6 +10,7 @@ namespace zv::bench {
 namespace {
 
 std::vector<std::string> wanted;
+bool here = false, stages = false;
 
 // Either may be a family, such as "drag."; "drag" names that family too.
 bool Matches(std::string_view figure, const std::string& name) {
@@ -30,7 +33,7 @@ std::vector<std::string> KnownNames() {
 }
 
 std::string Usage() {
-    return fmt::format("Usage: zorvane-bench [NAME...]\nNames: {}", fmt::join(KnownNames(), " "));
+    return fmt::format("Usage: zorvane-bench [--here] [--stages] [NAME...]\nNames: {}", fmt::join(KnownNames(), " "));
 }
 
 void RequireKnownNames() {
@@ -44,11 +47,16 @@ void RequireKnownNames() {
 void RunWanted() {
     for (const Benchmark* benchmark : Benchmark::All()) {
         if (std::ranges::none_of(benchmark->figures, IsWanted)) continue;
-        InNewProcess([benchmark] {
+        const auto measure = [benchmark] {
             benchmark->run();
             if (!Log::TakeUnhandled().empty()) throw std::runtime_error("An exception was logged while measuring");
             return 0;
-        });
+        };
+        if (here) {
+            measure();
+        } else {
+            InNewProcess(measure);
+        }
     }
 }
 
@@ -56,6 +64,10 @@ void RunWanted() {
 
 void Report(std::string_view figure, double value) {
     if (IsWanted(figure)) fmt::print("{} {:.3f}\n", figure, value);
+}
+
+bool ShowingStages() {
+    return stages;
 }
 
 }  // namespace zv::bench
@@ -67,7 +79,18 @@ int main(int argc, char** argv) {
     }
     try {
         zv::Log::SetConsoleLevel(zv::Log::Level::Error);
-        zv::bench::wanted.assign(argv + 1, argv + argc);
+        int first = 1;
+        for (; first < argc && std::string_view(argv[first]).starts_with("--"); ++first) {
+            const std::string_view option = argv[first];
+            if (option == "--here") {
+                zv::bench::here = true;
+            } else if (option == "--stages") {
+                zv::bench::stages = true;
+            } else {
+                throw std::invalid_argument(fmt::format("There is no option '{}'.\n{}", option, zv::bench::Usage()));
+            }
+        }
+        zv::bench::wanted.assign(argv + first, argv + argc);
         zv::bench::RequireKnownNames();
         zv::bench::RunWanted();
         return EXIT_SUCCESS;

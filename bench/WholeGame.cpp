@@ -1,8 +1,15 @@
 // The real game, driven by play commands: the busiest race, scene changes and memory.
+#include <malloc.h>
+
 #include <fstream>
+#include <ranges>
+
+#include <fmt/ranges.h>
 
 #include "Bench.h"
 #include "core/shell/SceneLoader.h"
+#include "decals/DecalData.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
@@ -17,7 +24,10 @@ constexpr char kBusiestRace[] = "given level 51; given race delivery food; given
 constexpr int kMostTraffic = 25;
 
 struct PlayedGame {
-    PlayedGame() { Do("given player; given full-garage; given coins 1000000"); }
+    explicit PlayedGame(RuntimeOptions::Sound sound = RuntimeOptions::Sound::Silent)
+        : session{{.runtime = {.dataFolder = data.path, .sound = sound}}} {
+        Do("given player; given full-garage; given coins 1000000");
+    }
 
     void Do(std::string_view lines) {
         for (const std::string& line : Split(lines, ";")) {
@@ -40,13 +50,22 @@ struct PlayedGame {
         };
     }
 
+    // From now on each frame is drawn and finished, untimed, so that every picture shown is in memory as it would be.
+    void DrawFrames() {
+        session.runFrame = [this](const std::function<void()>& frame) {
+            WorkQueue::DrainAll();
+            frame();
+            session.Draw().Finish();
+        };
+    }
+
     void GoTo(const std::string& scene) {
         SceneLoader::ChangeScene(scene);
         Do("until scene " + scene + "; wait 2");
     }
 
     TemporaryFolder data;
-    play::Session session{{.runtime = {.dataFolder = data.path}}};
+    play::Session session;
     std::vector<double> logic, whole;  // Milliseconds of each frame.
     int mostDrawCalls = 0;
 };
@@ -89,11 +108,101 @@ void MeasureSceneChanges() {
     game.Do("tap feeAgree; drive 15");
     game.GoTo("Garage");
     Report("scene_load_ms", Percentile(game.whole, 1));
-    Report("peak_mb", Megabytes("VmHWM:"));
 }
 
+// The peak of the whole run. With --stages, also what each stage weighs at its end, and the most it reached.
+class MemoryStages {
+public:
+    static constexpr int kPagesShown = 8;  // The heaviest of each stage.
+
+    explicit MemoryStages(PlayedGame& game) : game(game) { StartStage(); }
+
+    void End(std::string_view stage) {
+        const double stagePeak = Megabytes("VmHWM:");
+        peak = std::max(peak, stagePeak);
+        if (!ShowingStages()) return;
+        const TextureCensus textures = game.session.Draw().Textures();
+        const struct mallinfo2 heap = mallinfo2();
+        constexpr double kMegabyte = 1 << 20;
+        const auto share = [&](const TextureCensus::Share& part) {
+            return fmt::format("{} {:.1f}", part.count, double(part.bytes) / kMegabyte);
+        };
+        fmt::print(stderr,
+                   "{}: peak {:.1f} MB, now {:.1f} ({:.1f} of files, such as code) | textures {:.1f}: pages {}, "
+                   "halved {}, written {} (atlas {}), drawings {} | heap in use {:.1f} of {:.1f} | sound {:.1f}\n",
+                   stage, stagePeak, Megabytes("VmRSS:"), Megabytes("RssFile:"), double(textures.Bytes()) / kMegabyte,
+                   share(textures.pages), share(textures.halved), share(textures.written), share(textures.atlas),
+                   share(textures.drawings), double(heap.uordblks + heap.hblkhd) / kMegabyte,
+                   double(heap.arena + heap.hblkhd) / kMegabyte,
+                   double(AudioSystem::Current().ClipBytes()) / kMegabyte);
+        for (const auto& [file, bytes] : textures.largestPages | std::views::take(kPagesShown)) {
+            fmt::print(stderr, "    {:.1f} {}/{}\n", double(bytes) / kMegabyte, file.parent_path().filename().string(),
+                       file.filename().string());
+        }
+        StartStage();
+    }
+
+    double Peak() const { return peak; }
+
+private:
+    // Each stage's peak is its own: the kernel starts the count again.
+    void StartStage() {
+        if (ShowingStages()) std::ofstream("/proc/self/clear_refs") << "5";
+    }
+
+    PlayedGame& game;
+    double peak = 0;
+};
+
+// Back and forth over the door, a stroke at a time, until the editor keeps as many snapshots as it may.
+void FillDecalHistory(PlayedGame& game) {
+    game.Do("until touchable Paint; swipe 640 420 640 370; tap Paint");
+    const DecalData* editor = DecalData::instance;
+    if (!editor) throw std::runtime_error("the decal editor did not open");
+    for (int stroke = 0; std::ssize(editor->dActions) < editor->numOfUndoLevels; ++stroke) {
+        if (stroke > 2 * editor->numOfUndoLevels) throw std::runtime_error("the strokes left no history");
+        const int y = 396 + stroke % 3 * 4;
+        game.Do(stroke % 2 ? fmt::format("swipe 760 {0} 460 {0}", y) : fmt::format("swipe 460 {0} 760 {0}", y));
+    }
+}
+
+// Every screen at its heaviest, one after the other: the peak is whichever weighs most.
+// With sound, as a player hears the game.
+void MeasurePeak() {
+    PlayedGame game(RuntimeOptions::Sound::Loopback);
+    game.Do("open Menu");
+    game.DrawFrames();
+    MemoryStages stages(game);
+    game.Do("wait 2");
+    stages.End("menu");
+    game.Do("tap MagazineButton0; wait 2; drag 860 640 500 420 0.4; drag 500 420 60 660 0.4; lift; wait 2");
+    stages.End("magazine");
+    game.Do("tap CloseMagazine0; until touchable Race; tap Race; until touchable StoryMode; tap StoryMode");
+    game.Do("until touchable SeriesCard2; tap SeriesCard2; until touchable Rival0; tap Rival0");
+    game.Do("until touchable NextLine 4; wait 1");
+    stages.End("story");
+    game.GoTo("Garage");
+    stages.End("garage");
+    game.Do("tap Dock/Dyno; until shown DynoRun; tap DynoRun; wait 15");
+    stages.End("dyno");
+    game.GoTo("DecalScene");
+    FillDecalHistory(game);
+    stages.End("decal editor");
+    game.GoTo("DelearShip");
+    stages.End("dealership");
+    game.Do(kBusiestRace);
+    game.GoTo("SingePlayer");
+    game.Do("tap feeAgree; drive 15");
+    stages.End("race");
+    game.GoTo("Garage");
+    stages.End("garage again");
+    Report("peak_mb", stages.Peak());
+}
+
+// What stays from the fifth race on, over the races and then over visits of the garage and the decal editor. The
+// first races fill caches that are made once.
 void MeasureGrowth() {
-    constexpr int kRaces = 50, kFramesPerPicture = 120;
+    constexpr int kRaces = 50, kVisits = 20, kFramesPerPicture = 120, kSettledRaces = 5;
     PlayedGame game;
     game.Do("given race drag quarter; open Menu");
     // Also the first frame of each scene, as a screen would show it: what a scene keeps of the last one's textures
@@ -105,21 +214,31 @@ void MeasureGrowth() {
         drawnScene = Scenes::ActiveName();
         game.session.Draw().Finish();
     };
-    std::vector<double> afterRace;
+    std::vector<double> afterRace, afterVisit;
     while (std::ssize(afterRace) < kRaces) {
         game.Do("open SingePlayer; wait 2; tap feeAgree; launch; drive until shown Continue; tap Continue");
         game.Do("until scene Menu; wait 4; if shown Collect tap Collect");
         afterRace.push_back(Megabytes("VmRSS:"));
     }
-    // The middle one of three races, since a picture may just be decoding.
-    const auto upTo = [&](int race) {
-        return Percentile({afterRace.begin() + race - 3, afterRace.begin() + race}, 0.5);
+    while (std::ssize(afterVisit) < kVisits) {
+        game.Do("open Garage; wait 2; open DecalScene; until touchable Paint 15; swipe 640 420 640 370; tap Paint");
+        game.Do("swipe 460 400 760 400; tap Back; until scene Garage 15; wait 2; open Menu; wait 4");
+        afterVisit.push_back(Megabytes("VmRSS:"));
+    }
+    // The middle one of three, since a picture may just be decoding.
+    const auto upTo = [](const std::vector<double>& after, int count) {
+        return Percentile({after.begin() + count - 3, after.begin() + count}, 0.5);
     };
-    Report("growth_mb", upTo(kRaces) - upTo(5));
+    if (ShowingStages()) {
+        fmt::print(stderr, "after each race: {:.1f}\nafter each visit: {:.1f}\n", fmt::join(afterRace, " "),
+                   fmt::join(afterVisit, " "));
+    }
+    Report("growth_mb", upTo(afterVisit, kVisits) - upTo(afterRace, kSettledRaces));
 }
 
 const Benchmark kRace{{"race_frame_p99_ms", "race_logic_ms", "race_draw_calls"}, MeasureRace};
-const Benchmark kSceneChanges{{"scene_load_ms", "peak_mb"}, MeasureSceneChanges};
+const Benchmark kSceneChanges{{"scene_load_ms"}, MeasureSceneChanges};
+const Benchmark kPeak{{"peak_mb"}, MeasurePeak};
 const Benchmark kGrowth{{"growth_mb"}, MeasureGrowth};
 
 }  // namespace

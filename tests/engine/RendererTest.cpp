@@ -228,6 +228,22 @@ TEST_F(Rendering, ASheetIsKeptInNoMoreDetailThanIsSeenAndGoesWithItsScene) {
     EXPECT_LT(renderer.TextureBytes(), whileSmall);
 }
 
+TEST_F(Rendering, TheCensusOfTexturesAccountsForEveryCopyByWhereItCameFrom) {
+    Build("<sprite sprite='icons/coin' size='180'/>");
+    Show({kRed, kGreen}, "size='20'");
+    Build("<text text='Hi' fontSize='4000'/>");
+    EXPECT_GT(At(0, 0).r, 150);
+
+    const TextureCensus census = renderer.Textures();
+    EXPECT_EQ(census.Bytes(), renderer.TextureBytes());
+    EXPECT_EQ(census.pages.count, 1);
+    ASSERT_EQ(census.largestPages.size(), 1u);
+    EXPECT_EQ(census.largestPages[0].second, census.pages.bytes);
+    EXPECT_EQ(census.atlas.count, 1);
+    EXPECT_EQ(census.written.count, 2);  // The stripes and the atlas.
+    EXPECT_GT(census.written.bytes, census.atlas.bytes);
+}
+
 TEST_F(Rendering, ASheetFirstSeenLargeGetsItsReducedCopiesOnceSeenSmall) {
     SpriteRenderer& coin = *Build("<sprite sprite='icons/coin' size='180'/>").Get<SpriteRenderer>();
     EXPECT_GT(At(0, 0).r, 150);

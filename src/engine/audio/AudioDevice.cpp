@@ -86,7 +86,9 @@ unsigned AudioDevice::BufferOf(const AudioClip& clip) {
     SoundFile file(clip.File());
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    AudioChannel::Upload(buffer, file, file.ReadAll());
+    const std::vector<float> samples = file.ReadAll();
+    AudioChannel::Upload(buffer, file, samples);
+    clipBytes += samples.size() * sizeof(float);
     return buffers[clip.Name()] = buffer;
 }
 

@@ -27,6 +27,7 @@ public:
 
     // Mixes the next stereo frames of a loopback device.
     void Render(std::span<float> samples);
+    std::size_t ClipBytes() const { return clipBytes; }  // Of the decoded short clips it keeps.
 
 private:
     friend class AudioChannel;
@@ -41,6 +42,7 @@ private:
     Handle device;
     ALCcontext* context;
     std::map<std::string, unsigned> buffers;
+    std::size_t clipBytes = 0;
 
     std::mutex streamMutex;  // Guards `streams` and the queue of each.
     std::vector<AudioChannel*> streams;

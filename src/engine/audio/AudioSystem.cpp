@@ -35,6 +35,10 @@ void AudioSystem::Render(std::span<float> samples) {
     device->Render(samples);
 }
 
+std::size_t AudioSystem::ClipBytes() const {
+    return device ? device->ClipBytes() : 0;
+}
+
 AudioClipPtr AudioSystem::Clip(std::string_view name) {
     if (const auto found = clips.find(name); found != clips.end()) return found->second;
     for (const char* extension : {".wav", ".ogg"}) {

@@ -25,6 +25,7 @@ public:
     void Render(std::span<float> samples);
 
     AudioClipPtr Clip(std::string_view name);
+    std::size_t ClipBytes() const;  // What the device keeps of decoded short clips; 0 without one.
 
     // The handle is empty once the sound has ended.
     std::weak_ptr<Voice> Play(AudioClip& clip, float startSeconds, Voice::MixSource mix);

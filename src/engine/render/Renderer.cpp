@@ -54,4 +54,8 @@ std::size_t Renderer::TextureBytes() const {
     return gpu->TextureBytes();
 }
 
+TextureCensus Renderer::Textures() const {
+    return gpu->Textures(*Atlas::Shared().GetTexture());
+}
+
 }  // namespace zv

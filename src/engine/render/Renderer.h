@@ -1,7 +1,9 @@
 // Draws the scene into a window. With `Window`, it is the only part of the engine that needs OpenGL.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -10,6 +12,21 @@ namespace zv {
 
 class Gpu;
 class Window;
+
+// What a renderer's copies of textures hold, by where the pictures come from.
+struct TextureCensus {
+    struct Share {
+        int count = 0;
+        std::size_t bytes = 0;
+    };
+    Share pages;     // Baked sheets, at full size.
+    Share halved;    // Baked sheets only seen small, kept at half size.
+    Share written;   // Pictures made at run time, such as painted layers; the glyph atlas among them.
+    Share drawings;  // Rendered into, such as snapshots.
+    Share atlas;     // The glyph atlas alone.
+    std::vector<std::pair<std::filesystem::path, std::size_t>> largestPages;  // The heaviest first.
+    std::size_t Bytes() const { return pages.bytes + halved.bytes + written.bytes + drawings.bytes; }
+};
 
 // The window must outlive it. It may be made before the `Runtime`.
 class Renderer {
@@ -24,6 +41,7 @@ public:
 
     int DrawCalls() const;  // Of the latest `Draw`.
     std::size_t TextureBytes() const;
+    TextureCensus Textures() const;
 
 private:
     Window& window;

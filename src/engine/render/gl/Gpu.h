@@ -24,6 +24,7 @@ public:
 
     int DrawCalls() const { return drawCalls; }
     std::size_t TextureBytes() const { return textures.Bytes(); }
+    TextureCensus Textures(const Texture& atlas) const { return textures.Census(atlas); }
 
 private:
     void RenderDrawings(std::span<const TextureUse> uses);

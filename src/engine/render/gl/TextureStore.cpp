@@ -242,6 +242,29 @@ std::size_t TextureStore::Bytes() const {
     return bytes;
 }
 
+TextureCensus TextureStore::Census(const Texture& atlas) const {
+    TextureCensus census;
+    for (const auto& [id, copy] : copies) {
+        const TexturePtr source = copy.source.lock();
+        if (!source) continue;
+        const auto count = [&](TextureCensus::Share& share) {
+            ++share.count;
+            share.bytes += copy.bytes;
+        };
+        if (source->Drawing()) {
+            count(census.drawings);
+        } else if (source->File().empty()) {
+            count(census.written);
+            if (id == atlas.Id()) count(census.atlas);
+        } else {
+            count(copy.halved ? census.halved : census.pages);
+            census.largestPages.emplace_back(source->File(), copy.bytes);
+        }
+    }
+    std::ranges::sort(census.largestPages, std::greater{}, &std::pair<std::filesystem::path, std::size_t>::second);
+    return census;
+}
+
 void TextureStore::Request(const TextureUse& use) {
     const Texture& texture = *use.texture;
     if (texture.File().empty()) return;

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/GlObject.h"
 
 namespace zv {
@@ -31,6 +32,7 @@ public:
     // `leastScale` is the fewest pixels to a texel that it will be drawn at, if that is known.
     GLuint Bind(const TexturePtr& texture, float leastScale = 0);
     std::size_t Bytes() const;
+    TextureCensus Census(const Texture& atlas) const;
 
 private:
     struct Copy {
