@@ -1,4 +1,5 @@
 // The commands that know nothing of cars: input, time, checks and the world outside.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,6 +65,17 @@ const Command when("if", [](Session& session, Words& words) {
 
 const Condition scene("scene", [](Words& words) { return [name = words.Text()] { return Scenes::ActiveName() == name; }; });
 const Condition text("text", [](Words& words) { return [part = words.Text()] { return UiProbe::ShowsText(part); }; });
+// reads Points/Value "600": the text or field whose path ends so shows exactly this, scrolled into view as a player
+// would to read it.
+const Condition reads("reads", [](Words& words) {
+    return [name = words.Text(), wanted = words.Text()] {
+        if (const Node* node = UiProbe::Find(name)) UiProbe::ScrollIntoView(*node);
+        const std::vector<UiProbe::Item> items = UiProbe::Visible();
+        return std::ranges::any_of(items, [&](const UiProbe::Item& item) {
+            return item.node && item.node->PathEndsWith(name) && item.text == wanted;
+        });
+    };
+});
 
 Condition::Read OfNode(bool (*test)(const Node&)) {
     return [test](Words& words) {
