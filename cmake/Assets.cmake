@@ -22,4 +22,5 @@ target_link_libraries(zorvane-bake PRIVATE PkgConfig::baking fmt::fmt Threads::T
 # Runs in every build; the baker itself knows what is up to date.
 add_custom_target(bake ALL COMMAND zorvane-bake ${CMAKE_SOURCE_DIR} ${share}/baked COMMENT "Baking art and sound")
 
-install(DIRECTORY assets ${share}/baked ${share}/fonts DESTINATION share/zorvane)
+# The developers' scenes and prefabs stay out: only their own program, which is not installed either, reads them.
+install(DIRECTORY assets ${share}/baked ${share}/fonts DESTINATION share/zorvane REGEX "/assets/devtools$" EXCLUDE)

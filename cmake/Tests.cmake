@@ -18,3 +18,8 @@ foreach(journey ${journeys})
     add_test(NAME play.${name} COMMAND zorvane-play ${journey})
     set_tests_properties(play.${name} PROPERTIES ENVIRONMENT TZ=UTC)  # The lobby waits by the local hour.
 endforeach()
+
+# The shipped game leaves the developers' tools out.
+add_test(NAME install.no-devtools
+         COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
+                 -P ${CMAKE_SOURCE_DIR}/cmake/CheckInstall.cmake)

@@ -18,5 +18,8 @@ void RegisterDecalComponents();
 // The developers' tools: only their own program and the play tool make them known, with their assets.
 void RegisterDevToolComponents();
 void AddDevToolAssets();
+// What the developers' program has over every scene from its start: the on-screen log, and the developer panel in
+// each menu.
+void AddDevToolOverlays();
 
 }  // namespace zv

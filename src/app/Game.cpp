@@ -31,11 +31,11 @@ Game::Game(const GameOptions& options) : runtime(WithVersion(options.runtime)) {
     }
 }
 
-void Game::Prepare() {
+void Game::Prepare(const std::string& firstScene) {
     PreloadGameContent();
     RegisterEngineComponents();  // Reading a scene needs the names of its kinds of node.
     RegisterGameComponents();
-    Scenes::ReadAhead(Scenes::NameAt(0), DecodeScenePicturesAhead);
+    Scenes::ReadAhead(firstScene.empty() ? Scenes::NameAt(0) : firstScene, DecodeScenePicturesAhead);
 }
 
 void Game::OpenFirstScene() {

@@ -17,8 +17,9 @@ class Game {
 public:
     explicit Game(const GameOptions& options);
 
-    // Starts reading, on worker threads, the first scene and what it needs, so that it overlaps opening the window.
-    static void Prepare();
+    // Starts reading, on worker threads, the first scene (the game's own unless named) and what it needs, so that it
+    // overlaps opening the window.
+    static void Prepare(const std::string& firstScene = "");
 
     void OpenFirstScene();
     void Frame(float realSeconds) { runtime.Frame(realSeconds); }

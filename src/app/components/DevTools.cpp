@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "devtools/DebugLogScript.h"
+#include "devtools/DeveloperPanel.h"
 #include "devtools/EditorDetails.h"
 #include "devtools/EditorPanels.h"
 #include "devtools/OpponentDataCreator.h"
 #include "devtools/ValuesEditor.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Registry.h"
 #include "engine/storage/Files.h"
 
@@ -31,10 +33,18 @@ void RegisterDevToolComponents() {
     Registry::Add<GearSettingsButton>("GearSettingsButton");
     Registry::Add<OpponentDataCreator>("OpponentDataCreator");
     Registry::Add<DebugLogScript>("DebugLogScript");
+    Registry::Add<DeveloperPanel>("DeveloperPanel");
+    Registry::Add<DeveloperMenuEntry>("DeveloperMenuEntry");
 }
 
 void AddDevToolAssets() {
     AddAssetFolder(ShareFolder() / "assets" / "devtools");
+}
+
+// Both outlive the scenes, and a second copy of either leaves the first in charge.
+void AddDevToolOverlays() {
+    LoadPrefab("editor/debug-log")->Instantiate();
+    LoadPrefab("editor/developer-menu")->Instantiate();
 }
 
 }  // namespace zv

@@ -103,6 +103,23 @@ public:
     void QuitFromGame();
     void EndScreenCreditsExitButton();
 
+    // The developer panel (MainMenuDeveloper.cpp), which only the developers' program puts into the menu. Nothing of it
+    // is saved here.
+    void CoinCheatButton();
+    void DiamondCheatButton();
+    void XpCheatButton();  // A level more.
+    void StatPntsCheatButton();
+    void SeriesOneCheatButton();       // 30 points more of online score.
+    void SeriesOFinishCheatButton();   // 30 less, down to none.
+    void CheatButtonTimeattack(int shown);  // 0 shows `TimeattackCheatButton`, 1 hides it.
+    void SpeedValueChange();
+    void MinTorqValueChange();
+    void MaxTorqValueChange();
+    void CloseCheatMenu();  // The menu opens anew, without the curtain.
+    void TestDecalScene();
+
+    MenuDeveloperObjects developer;  // Handed over by the panel when it comes in.
+
     float timscle = 1;  // The game's speed, for the scene's animations to drive.
     bool haveEnoughMoneyToPlay = false, isconnected = false, inMultiplayerSection = false;
     bool gameEndCredits = false;  // Set while the credits are still to be earned.
@@ -136,6 +153,7 @@ private:
 
     // MainMenuActions.cpp
     void BindActions(Binder& bind);
+    void BindDeveloperActions(Binder& bind);
     Task DeleteAccountOnline();
     void SetLaunchTutorial(bool open);
     static void OpenPage(const std::string& link);

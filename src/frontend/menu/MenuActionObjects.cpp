@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 
 namespace zv {
@@ -17,6 +18,16 @@ void MenuActionObjects::Bind(Binder& bind) {
     bind.Optional("instagramLink", instagramLink);
     bind.Optional("webLink", webLink);
     bind.Optional("discordLink", discordLink);
+}
+
+void MenuDeveloperObjects::Bind(Binder& bind) {
+    bind.Field("TimeattackCheatButton", TimeattackCheatButton);
+    bind.Field("speedSlider", speedSlider);
+    bind.Field("minTorqSlider", minTorqSlider);
+    bind.Field("maxTorqSlider", maxTorqSlider);
+    bind.Field("speedText", speedText);
+    bind.Field("minTorqText", minTorqText);
+    bind.Field("maxTorqText", maxTorqText);
 }
 
 }  // namespace zv

@@ -11,6 +11,7 @@ namespace zv {
 
 class Animator;
 class Label;
+class Slider;
 class TextInput;
 
 struct MenuActionObjects {
@@ -26,6 +27,15 @@ struct MenuActionObjects {
 
     // The game's pages, opened by the system: settings of the build, and only ever https.
     std::string instagramLink, webLink, discordLink;
+};
+
+// The developer panel's controls, which the developers' program brings into the menu; the shipped game has none.
+struct MenuDeveloperObjects {
+    void Bind(Binder& bind);
+
+    Ref<Node> TimeattackCheatButton;
+    Ref<Slider> speedSlider, minTorqSlider, maxTorqSlider;
+    Ref<Label> speedText, minTorqText, maxTorqText;
 };
 
 }  // namespace zv

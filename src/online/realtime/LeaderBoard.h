@@ -1,5 +1,5 @@
 // The older leaderboard's screen: every registered player's time in one class and distance, fastest first.
-// TODO(ValuesEditor): the developer panel's leaderboard button calls Open; no other way leads here.
+// Only the developers' program leads here: its panel in the menu has the button that calls Open.
 #pragma once
 
 #include <deque>
