@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cars/CarController.h"
+#include "core/content/Links.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
 #include "engine/render/Camera.h"
@@ -301,6 +302,19 @@ TEST_F(MainMenuTest, QuitsBehindTheCurtain) {
     Tap("AcceptQuitQuestion");
     EXPECT_FALSE(runtime->quitRequested);
     EXPECT_TRUE(RunUntil([&] { return runtime->quitRequested; }));
+}
+
+// The link buttons open the pages that the build's settings name.
+TEST_F(MainMenuTest, TheLinkButtonsOpenTheGamesPages) {
+    Open();
+    Log::KeepLines(Log::Level::Info);
+    Log::TakeKept();
+    for (const char* button : {"PhotoPage", "WebPage", "Community"}) Tap(button);
+    std::vector<std::string> opened;
+    for (const std::string& line : Log::TakeKept()) {
+        if (const auto at = line.find("Opening "); at != std::string::npos) opened.push_back(line.substr(at + 8));
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{Links().photos, Links().web, Links().community}));
 }
 
 TEST_F(MainMenuTest, TheCoachComesBackForLaterLessons) {

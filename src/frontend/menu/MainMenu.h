@@ -95,9 +95,10 @@ public:
     void DontShowThisAgain();
     void ChristmasReward();  // Pays once.
     void LeaderBoardMaintenance();
-    void OpenInstagramPage() { OpenPage(instagramLink); }
-    void OpenWebPage() { OpenPage(webLink); }
-    void OpenDiscord() { OpenPage(discordLink); }
+    // The game's pages outside it (`Links`).
+    void OpenInstagramPage();
+    void OpenWebPage();
+    void OpenDiscord();
     void CloseInAppReviewBox();
     void QuitButton(bool confirmed);  // Unconfirmed, it opens or closes the question.
     void QuitFromGame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/account/GoogleFirebaseAuth.h"
+#include "core/content/Links.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/Notices.h"
 #include "core/shell/SceneLoader.h"
@@ -223,6 +224,18 @@ void MainMenu::ChristmasReward() {
 
 void MainMenu::LeaderBoardMaintenance() {
     Notices::Show("what", "profile.leaderboard-maintenance");
+}
+
+void MainMenu::OpenInstagramPage() {
+    OpenPage(Links().photos);
+}
+
+void MainMenu::OpenWebPage() {
+    OpenPage(Links().web);
+}
+
+void MainMenu::OpenDiscord() {
+    OpenPage(Links().community);
 }
 
 void MainMenu::OpenPage(const std::string& link) {

@@ -15,9 +15,6 @@ void MenuActionObjects::Bind(Binder& bind) {
     bind.Optional("newArivalNotificationPopup", newArivalNotificationPopup);
     bind.Optional("launchTut", launchTut);
     bind.Optional("levelReached", levelReached);
-    bind.Optional("instagramLink", instagramLink);
-    bind.Optional("webLink", webLink);
-    bind.Optional("discordLink", discordLink);
 }
 
 void MenuDeveloperObjects::Bind(Binder& bind) {

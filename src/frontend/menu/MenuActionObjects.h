@@ -1,5 +1,5 @@
 // The objects of the menu scene that its single actions work: the profile's prompts, the claimed blueprints, the
-// notices and the game's pages outside.
+// notices.
 #pragma once
 
 #include <string>
@@ -24,9 +24,6 @@ struct MenuActionObjects {
     Ref<Animator> newArivalNotificationPopup;       // Trigger "open".
     Ref<Animator> launchTut;                        // Bool "Open".
     Ref<Label> levelReached;                        // On the level-up notice.
-
-    // The game's pages, opened by the system: settings of the build, and only ever https.
-    std::string instagramLink, webLink, discordLink;
 };
 
 // The developer panel's controls, which the developers' program brings into the menu; the shipped game has none.

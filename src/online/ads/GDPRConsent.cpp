@@ -1,5 +1,6 @@
 #include "online/ads/GDPRConsent.h"
 
+#include "core/content/Links.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
@@ -9,7 +10,6 @@ namespace zv {
 
 void GDPRConsent::Bind(Binder& bind) {
     bind.Field("animator", animator);
-    bind.Field("policyLink", policyLink);
     bind.Action("Open", this, &GDPRConsent::Open);
     bind.Action("Close", this, &GDPRConsent::Close);
     bind.Action("AnimatorDisable", this, &GDPRConsent::AnimatorDisable);
@@ -37,7 +37,7 @@ void GDPRConsent::Answer(bool accepted) {
 }
 
 void GDPRConsent::Privacypolicy() {
-    Application::OpenLink(policyLink);
+    Application::OpenLink(Links().privacy);
 }
 
 }  // namespace zv

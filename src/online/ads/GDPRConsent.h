@@ -25,7 +25,6 @@ private:
     void Answer(bool accepted);
 
     Ref<Animator> animator;
-    std::string policyLink;
 };
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/content/Links.h"
 #include "core/model/GameEconomy.h"
 #include "engine/Runtime.h"
 #include "engine/base/Log.h"
@@ -36,10 +37,6 @@ std::optional<std::vector<long long>> ParseVersion(std::string_view text) {
 
 }  // namespace
 
-void FirebaseRemoteConfigHandler::Bind(Binder& bind) {
-    bind.Optional("updateUrl", updateUrl);
-}
-
 void FirebaseRemoteConfigHandler::Awake() {
     if (instance) {
         GetNode().Destroy();
@@ -70,7 +67,7 @@ Task FirebaseRemoteConfigHandler::StartRemoteConfig() {
         co_await starting;
         Json defaults = Json::Object();
         defaults.Set("force_update", false).Set("update_message", "A new version of the game is available!");
-        defaults.Set("update_url", updateUrl).Set("Version", "3.4.23").Set("mandatory_update", false);
+        defaults.Set("update_url", Links().store).Set("Version", "3.4.23").Set("mandatory_update", false);
         defaults.Set("price_multiplier", 1.0);
         config.SetDefaults(std::move(defaults));
         const auto fetching = config.Fetch();

@@ -14,7 +14,6 @@ class FirebaseRemoteConfigHandler : public Component {
 public:
     static inline Ref<FirebaseRemoteConfigHandler> instance;
 
-    void Bind(Binder& bind) override;
 
     void CheckForUpdatePopup();
     static void TriggerCheck();
@@ -38,7 +37,6 @@ private:
     void OnSceneLoaded(const std::string& scene, int index);
     Task FindPromptSoon();
 
-    std::string updateUrl;  // A setting: the store page that the prompt opens unless the server names another.
     TaskHandle finding;
 };
 

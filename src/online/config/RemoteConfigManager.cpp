@@ -1,5 +1,6 @@
 #include "online/config/RemoteConfigManager.h"
 
+#include "core/content/Links.h"
 #include "core/state/GameData.h"
 #include "engine/Runtime.h"
 #include "engine/base/Log.h"
@@ -76,7 +77,6 @@ void RemoteConfigManager::GetDatas() const {
 }
 
 void CheckForUpdatesManager::Bind(Binder& bind) {
-    bind.Optional("storeLink", storeLink);
     bind.Action("QuitGame", this, &CheckForUpdatesManager::QuitGame);
 }
 
@@ -119,7 +119,7 @@ void CheckForUpdatesManager::EnableUpdateUI(bool status) {
     };
     if (Node* later = FindTagged(*updateUI, "laterButton"); later && later->Get<Button>()) later->Get<Button>()->Clicked.Add(this, hide);
     if (Node* update = FindTagged(*updateUI, "updateButton"); update && update->Get<Button>()) {
-        update->Get<Button>()->Clicked.Add(this, [hide, link = storeLink] {
+        update->Get<Button>()->Clicked.Add(this, [hide, link = Links().store] {
             hide();
             if (!Application::OpenLink(link)) Log::Warn("The store page '{}' could not be opened", link);
         });

@@ -57,7 +57,6 @@ private:
 
     Ref<Node> updateUI;
     std::string androidVersionString, iOSVersionString;
-    std::string storeLink;  // A setting.
     bool wired = false;     // This panel's buttons.
 };
 
