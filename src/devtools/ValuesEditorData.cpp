@@ -108,7 +108,8 @@ void FitPresetCars(const ValuesEditorData& preset, const GameContent& content, S
                 if (PartPtr part = catalogue->PartAt(kind, index)) {
                     car->AddPart(std::move(part));
                 } else if (index != kNoPart) {
-                    throw PresetError(fmt::format("{}: no {} number {}", ToString(record.carType), ToString(kind), index));
+                    throw PresetError(
+                        fmt::format("{}: no {} number {}", ToString(record.carType), ToString(kind), index));
                 } else if (!IsVital(kind)) {
                     car->ClearSlot(kind);
                 }
@@ -145,22 +146,31 @@ void ApplyPartValues(const ValuesEditorData& preset, const GameContent& content)
         const std::vector<PerformanceValues>& values = preset.cars[i].custparts;
         for (std::size_t j = 0; j < values.size(); ++j) {
             if (j >= parts.size()) {
-                throw PresetError(fmt::format("{} has {} parts, the preset {}", ToString(models[i]), parts.size(),
-                                              values.size()));
+                throw PresetError(
+                    fmt::format("{} has {} parts, the preset {}", ToString(models[i]), parts.size(), values.size()));
             }
             ApplyPartValue(values[j], *parts[j]);
         }
     }
 }
 
+// Every model has its entry afterwards, also when the preset fails on the way: the panels show any model.
 void ApplyPreset(const ValuesEditorData& preset, const GameContent& content, SettingsCars& settings) {
-    FitPresetCars(preset, content, &settings);
-    ApplyPartValues(preset, content);
-    for (const CarModel model : Collection::carTypeInArray) {
-        if (!settings.contains(model)) {
-            if (CarPtr car = ModelDefinition(content, model)) settings[model] = std::move(car);
+    const auto fillTheRest = [&] {
+        for (const CarModel model : Collection::carTypeInArray) {
+            if (!settings.contains(model)) {
+                if (CarPtr car = ModelDefinition(content, model)) settings[model] = std::move(car);
+            }
         }
+    };
+    try {
+        FitPresetCars(preset, content, &settings);
+        ApplyPartValues(preset, content);
+    } catch (...) {
+        fillTheRest();
+        throw;
     }
+    fillTheRest();
 }
 
 PerformanceValues ValuesOf(const CustPart& part) {
@@ -204,21 +214,16 @@ ValuesEditorData MakePreset(const GameContent& content, const SettingsCars& sett
 float PartScore(const CustPart* part) {
     if (!part) return -std::numeric_limits<float>::infinity();
     switch (part->part) {
-        case CarParts::Brake:
-            return part->As<Brake>() ? part->As<Brake>()->BrakeForce : part->brakeForceIncPercent;
-        case CarParts::Engine:
-            return part->As<Engine>() ? part->As<Engine>()->MaxRPM : part->power;
-        case CarParts::Nos:
-            return part->As<Nos>() ? part->As<Nos>()->nospower : part->power;
-        case CarParts::Suspension:
-            return part->suspensionPercent;
+        case CarParts::Brake: return part->As<Brake>() ? part->As<Brake>()->BrakeForce : part->brakeForceIncPercent;
+        case CarParts::Engine: return part->As<Engine>() ? part->As<Engine>()->MaxRPM : part->power;
+        case CarParts::Nos: return part->As<Nos>() ? part->As<Nos>()->nospower : part->power;
+        case CarParts::Suspension: return part->suspensionPercent;
         case CarParts::ECU:
         case CarParts::InterCooler:
         case CarParts::Pistons:
         case CarParts::Turbo:
         case CarParts::CoolingSystem:
-        case CarParts::FuelSystem:
-            return part->torqueIncPercent + part->power;
+        case CarParts::FuelSystem: return part->torqueIncPercent + part->power;
         default:
             return part->speed + part->torqueIncPercent + part->power + part->suspensionPercent +
                    part->brakeForceIncPercent - part->weight;

@@ -56,7 +56,8 @@ void FitPresetCars(const ValuesEditorData& preset, const GameContent& content, S
 // Copies the values into the catalogue's parts. Each value must be of its part's kind.
 void ApplyPartValues(const ValuesEditorData& preset, const GameContent& content);
 void ApplyPartValue(const PerformanceValues& values, CustPart& part);
-// Both of the above; then every model without an entry gets its definition. What was applied before a failure stays.
+// Both of the above; then every model without an entry gets its definition, also after a failure. What was applied
+// before a failure stays.
 void ApplyPreset(const ValuesEditorData& preset, const GameContent& content, SettingsCars& settings);
 
 // The current tuning as a preset: the entry of `settings` where there is one, else the definition.

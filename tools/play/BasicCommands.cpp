@@ -63,7 +63,8 @@ const Command when("if", [](Session& session, Words& words) {
     while (!words.AtEnd()) words.Text();
 });
 
-const Condition scene("scene", [](Words& words) { return [name = words.Text()] { return Scenes::ActiveName() == name; }; });
+const Condition scene("scene",
+                      [](Words& words) { return [name = words.Text()] { return Scenes::ActiveName() == name; }; });
 const Condition text("text", [](Words& words) { return [part = words.Text()] { return UiProbe::ShowsText(part); }; });
 // reads Points/Value "600": the text or field whose path ends so shows exactly this, scrolled into view as a player
 // would to read it.
