@@ -1,7 +1,5 @@
 // The main thread's share of the date check that catches up a year away: 365 days moved on, one save.
-#include "Bench.h"
-#include "app/Game.h"
-#include "app/Scenario.h"
+#include "FullGarage.h"
 #include "core/state/GameData.h"
 #include "missions/calendar/DailyRewardManager.h"
 
@@ -11,11 +9,7 @@ namespace {
 constexpr int kChecks = 20;
 
 void MeasureCatchUp() {
-    const TemporaryFolder folder;
-    Game game({.runtime = {.dataFolder = folder.path}});
-    Scenario::StartServices();
-    Scenario::GivePlayer();
-    Scenario::FillGarage();
+    const FullGarage game;
 
     std::vector<double> times;
     for (int i = 0; i < kChecks; ++i) {

@@ -1,7 +1,5 @@
 // The main thread's share of one save of a full garage.
-#include "Bench.h"
-#include "app/Game.h"
-#include "app/Scenario.h"
+#include "FullGarage.h"
 #include "core/state/GameData.h"
 
 namespace zv::bench {
@@ -10,11 +8,7 @@ namespace {
 constexpr int kSaves = 50;
 
 void MeasureSaving() {
-    const TemporaryFolder folder;
-    Game game({.runtime = {.dataFolder = folder.path}});
-    Scenario::StartServices();
-    Scenario::GivePlayer();
-    Scenario::FillGarage();
+    const FullGarage game;
 
     std::vector<double> times;
     for (int i = 0; i < kSaves; ++i) {

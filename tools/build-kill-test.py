@@ -11,16 +11,17 @@ back or the build running, never the money gone without a build. It is then kill
 build's end; the launch after that must find the finished car, never a car marked as being built with no timer.
 """
 import argparse
+import functools
 import json
 import random
-import signal
-import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-SAVE_NAME = "save.dat"
+import killtest
+from killtest import read_save
+
 PREFERENCES = "preferences.json"
 START = ["open Garage", "until shown BuildBadge", "tap BuildBadge", "tap StartBuild", "wait 3"]
 END = ["open Menu", "clock +118", "wait 4"]
@@ -36,12 +37,6 @@ def car_models() -> list[str]:
 
 
 MODELS = car_models()
-
-
-def read_save(folder: Path) -> dict:
-    """The save on disk, decoded as the game stores it: ASCII bytes as 8 binary digits apart."""
-    pieces = (folder / SAVE_NAME).read_text(encoding="ascii").split(" ")
-    return json.loads(bytes(int(piece, 2) for piece in pieces).decode("ascii"))
 
 
 def read_preferences(folder: Path) -> dict:
@@ -60,22 +55,8 @@ def state(folder: Path) -> dict:
     }
 
 
-def play(binary: Path, folder: Path, lines: list[str], kill_after: float | None) -> tuple[int, str]:
-    with tempfile.NamedTemporaryFile("w", suffix=".play", delete=False) as script:
-        script.write("\n".join(lines) + "\n")
-    env = {"SDL_VIDEODRIVER": "offscreen", "PATH": "/usr/bin:/bin"}
-    process = subprocess.Popen([str(binary), script.name, "--data-dir", str(folder)], env=env,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    try:
-        if kill_after is not None:
-            try:
-                process.wait(timeout=kill_after)
-            except subprocess.TimeoutExpired:
-                process.send_signal(signal.SIGKILL)
-        output, _ = process.communicate(timeout=120)
-        return process.returncode, output
-    finally:
-        Path(script.name).unlink()
+# The game sees a bare environment here, none of the caller's settings.
+play = functools.partial(killtest.play, environment={"PATH": "/usr/bin:/bin"})
 
 
 def timed(binary: Path, folder: Path, lines: list[str]) -> float:
@@ -90,7 +71,7 @@ def main() -> int:
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--rounds", type=int, default=40)
     options.add_argument("--seed", type=int, default=1)
-    options.add_argument("--build", type=Path, default=Path(__file__).resolve().parent.parent / "build")
+    options.add_argument("--build", type=Path, default=killtest.BUILD)
     args = options.parse_args()
     binary = args.build / "bin" / "zorvane-play"
     chance = random.Random(args.seed)

@@ -11,47 +11,26 @@ the way. The save left behind must decode and hold the coins of one of the saves
 no file may have been set aside as unreadable.
 """
 import argparse
-import json
+import functools
 import os
 import random
 import signal
-import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-SAVE_NAME = "save.dat"
+import killtest
+
+play = functools.partial(killtest.play, timeout=60)
 
 
 def read_coins(folder: Path) -> int:
-    """The coins of the save on disk, decoded as the game stores it: ASCII bytes as 8 binary digits apart."""
-    text = (folder / SAVE_NAME).read_text(encoding="ascii")
-    pieces = text.split(" ")
-    if any(len(piece) != 8 or set(piece) - {"0", "1"} for piece in pieces):
-        raise ValueError("a piece is no byte")
-    record = json.loads(bytes(int(piece, 2) for piece in pieces).decode("ascii"))
-    if not isinstance(record, dict) or not isinstance(record.get("coins"), int):
+    """The coins of the save on disk."""
+    coins = killtest.read_save(folder).get("coins")
+    if not isinstance(coins, int):
         raise ValueError("no record with coins")
-    return record["coins"]
-
-
-def play(binary: Path, folder: Path, lines: list[str], kill_after: float | None) -> tuple[int, str]:
-    with tempfile.NamedTemporaryFile("w", suffix=".play", delete=False) as script:
-        script.write("\n".join(lines) + "\n")
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
-    process = subprocess.Popen([str(binary), script.name, "--data-dir", str(folder)], env=env,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    try:
-        if kill_after is not None:
-            try:
-                process.wait(timeout=kill_after)
-            except subprocess.TimeoutExpired:
-                process.send_signal(signal.SIGKILL)
-        output, _ = process.communicate(timeout=60)
-        return process.returncode, output
-    finally:
-        os.unlink(script.name)
+    return coins
 
 
 def main() -> int:
@@ -59,7 +38,7 @@ def main() -> int:
     options.add_argument("--rounds", type=int, default=300)
     options.add_argument("--saves", type=int, default=200, help="saves asked for in each round")
     options.add_argument("--seed", type=int, default=1)
-    options.add_argument("--build", type=Path, default=Path(__file__).resolve().parent.parent / "build")
+    options.add_argument("--build", type=Path, default=killtest.BUILD)
     args = options.parse_args()
     binary = args.build / "bin" / "zorvane-play"
     chance = random.Random(args.seed)

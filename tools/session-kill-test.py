@@ -22,28 +22,17 @@ import os
 import random
 import re
 import signal
-import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-SAVE_NAME = "save.dat"
+from killtest import BUILD, SAVE_NAME, read_save as decode
+import killtest
 # The engine's health is left out: a repair's timer restores it between two saves, and the save keeps the repair.
 FIGURES = ("coins", "diamonds", "wins", "losses", "level", "cars", "paint", "owner")
 SWATCHES = 8
 STEPS = Path(__file__).resolve().parent.parent / "tests" / "play" / "steps"
-
-
-def decode(folder: Path) -> dict:
-    """The save record as the game stores it: ASCII bytes as 8 binary digits apart."""
-    pieces = (folder / SAVE_NAME).read_text(encoding="ascii").split(" ")
-    if any(len(piece) != 8 or set(piece) - {"0", "1"} for piece in pieces):
-        raise ValueError("a piece is no byte")
-    record = json.loads(bytes(int(piece, 2) for piece in pieces).decode("ascii"))
-    if not isinstance(record, dict):
-        raise ValueError("no record")
-    return record
 
 
 def encode(folder: Path, record: dict) -> None:
@@ -133,21 +122,7 @@ def session(chance: random.Random, signed_in: bool, online: bool) -> tuple[list[
 
 
 def play(binary: Path, folder: Path, backend: Path, lines: list[str], kill_after: float | None) -> tuple[int, str]:
-    with tempfile.NamedTemporaryFile("w", suffix=".play", delete=False) as script:
-        script.write("\n".join(lines) + "\n")
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
-    process = subprocess.Popen([str(binary), script.name, "--data-dir", str(folder), "--backend", str(backend)],
-                               env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    try:
-        if kill_after is not None:
-            try:
-                process.wait(timeout=kill_after)
-            except subprocess.TimeoutExpired:
-                process.send_signal(signal.SIGKILL)
-        output, _ = process.communicate(timeout=120)
-        return process.returncode, output
-    finally:
-        os.unlink(script.name)
+    return killtest.play(binary, folder, lines, kill_after, backend=backend)
 
 
 def main() -> int:
@@ -155,7 +130,7 @@ def main() -> int:
     options.add_argument("--rounds", type=int, default=300)
     options.add_argument("--seed", type=int, default=1)
     options.add_argument("--verbose", action="store_true", help="show how sessions that went another way ended")
-    options.add_argument("--build", type=Path, default=Path(__file__).resolve().parent.parent / "build")
+    options.add_argument("--build", type=Path, default=BUILD)
     args = options.parse_args()
     binary = args.build / "bin" / "zorvane-play"
     chance = random.Random(args.seed)
