@@ -4,20 +4,20 @@
 #include <fmt/format.h>
 
 #include "core/state/GameData.h"
-#include "engine/animation/Animator.h"
-#include "engine/input/PlayerInput.h"
-#include "race/camera/CameraMovement.h"
-#include "race/start/Counter.h"
 #include "devtools/EditorPanels.h"
 #include "engine/Runtime.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "race/camera/CameraMovement.h"
+#include "race/start/Counter.h"
 #include "services/backend/Backend.h"
 #include "services/backend/Database.h"
 
@@ -62,7 +62,8 @@ void LogTable::Bind(Binder& bind) {
     bind.Field("topspeed", topspeed);
 }
 
-void LogTable::UpdateValues(float engineRpm, float kmph, const std::string& gear, float gearTorque, float gearTopSpeed) {
+void LogTable::UpdateValues(float engineRpm, float kmph, const std::string& gear, float gearTorque,
+                            float gearTopSpeed) {
     constexpr float kMilesPerKilometre = 0.621371f;
     rpm->SetText(TwoDecimals(engineRpm));
     speedkmph->SetText(TwoDecimals(kmph));
@@ -188,10 +189,12 @@ bool ValuesEditor::ApplyLocalFile() {
     } catch (const std::exception& error) {
         try {
             const Path kept = SetFileAside(file, "broken");
-            Log::Error("[ValuesEditor] The preset {} could not be loaded ({}); it is kept as {}", file.filename().string(),
-                       error.what(), kept.filename().string());
+            // The kept copy first: the on-screen log cuts long lines.
+            Log::Error("[ValuesEditor] The preset is kept as {}: it could not be loaded ({})", kept.filename().string(),
+                       error.what());
         } catch (const std::exception& aside) {
-            Log::Error("[ValuesEditor] The preset could not be loaded ({}) nor set aside ({})", error.what(), aside.what());
+            Log::Error("[ValuesEditor] The preset could not be loaded ({}) nor set aside ({})", error.what(),
+                       aside.what());
         }
         return false;
     }

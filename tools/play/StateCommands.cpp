@@ -6,6 +6,7 @@
 
 #include "app/Scenario.h"
 #include "core/shell/LoadingAndUnloading.h"
+#include "engine/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/time/Time.h"
@@ -58,6 +59,27 @@ const Command unreadableSave(kGivenPrefix + std::string("unreadable-save"), [](S
     WorkQueue::DrainAll();
     WriteFileAtomically(State().SaveFilePath(), "01101110 01101111 not a save");
 });
+// A file of the data folder, by its name there; a script may not reach outside the folder.
+Path DataFile(const std::string& name) {
+    const Path relative = Path(name).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
+        throw std::runtime_error("'" + name + "' is no file of the data folder");
+    }
+    return Application::DataFolder() / relative;
+}
+
+// given file ValuesEditor.json "not a preset": the file holds exactly this text from now on.
+const Command file(kGivenPrefix + std::string("file"), [](Session&, Words& words) {
+    const Path path = DataFile(words.Text());
+    State();
+    WorkQueue::DrainAll();
+    WriteFileAtomically(path, words.Text());
+});
+// file ValuesEditor.json.broken "not a preset": the file is there and holds exactly this text.
+const Condition fileHolds("file", [](Words& words) {
+    return [path = DataFile(words.Text()), wanted = words.Text()] { return ReadFile(path) == wanted; };
+});
+
 const Given car("car", [](GameData&, Words& words) { Scenario::GiveCar(ReadEnum<CarModel>(words, kCarModelCount)); });
 const Given fullGarage("full-garage", [](GameData&, Words&) { Scenario::FillGarage(); });
 const Given units("units", [](GameData& game, Words& words) {
@@ -97,11 +119,12 @@ const Command state("state", [](Session&, Words&) {
     const CarPtr car = game.SelectedCar();
     const Color paint = car && car->body ? car->body->color : Color::clear;
     const auto cars = std::ranges::count_if(game.garageSpaces, [](const CarPtr& slot) { return slot != nullptr; });
-    fmt::print("state coins={} diamonds={} wins={} losses={} level={} cars={} health={:.1f} paint={:.3f},{:.3f},{:.3f} "
-               "owner={}\n",
-               game.progress.Coins(), game.progress.Diamonds(), game.progress.playerWins, game.progress.playerLosses,
-               game.progress.xp, cars, car ? car->engineHealth : 0.0f, paint.r, paint.g, paint.b,
-               game.loginType == LoginType::google ? "account" : "guest");
+    fmt::print(
+        "state coins={} diamonds={} wins={} losses={} level={} cars={} health={:.1f} paint={:.3f},{:.3f},{:.3f} "
+        "owner={}\n",
+        game.progress.Coins(), game.progress.Diamonds(), game.progress.playerWins, game.progress.playerLosses,
+        game.progress.xp, cars, car ? car->engineHealth : 0.0f, paint.r, paint.g, paint.b,
+        game.loginType == LoginType::google ? "account" : "guest");
     std::fflush(stdout);
 });
 
