@@ -9,7 +9,9 @@ class Atlas {
 public:
     static Atlas& Shared();
 
-    // When there is no room it starts over on a new texture, which voids every rectangle given out before.
+    // When there is no room it starts over on a new texture, which voids every rectangle given out before. That is
+    // of the same size, as most of what fills it is text that has since changed size or gone; only a texture filled
+    // within a second gives way to a larger one, as then the text on screen needs more room.
     Rect Add(const Bitmap& picture);  // Gives texture coordinates.
 
     void MakeRoom();  // For a new scene: starts over, small again, if the earlier ones left little room.
@@ -25,6 +27,7 @@ private:
     Vec2 whiteUv;
     glm::ivec2 cursor;  // On the shelf being filled.
     int shelfHeight = 0;
+    int startFrame = 0;
 };
 
 }  // namespace zv
