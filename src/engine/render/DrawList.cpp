@@ -33,6 +33,7 @@ void DrawList::NoteUse(const TexturePtr& texture, float scale, bool shown) {
     const auto found = std::ranges::find(uses, texture, &TextureUse::texture);
     TextureUse& use = found != uses.end() ? *found : uses.emplace_back(TextureUse{texture});
     use.scale = std::max(use.scale, scale);
+    use.leastScale = std::min(use.leastScale, scale);
     use.shown = use.shown || shown;
 }
 

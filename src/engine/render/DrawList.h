@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,6 +22,7 @@ struct Vertex {
 struct TextureUse {
     TexturePtr texture;
     float scale = 0;     // Pixels to a texel, where it is largest.
+    float leastScale = std::numeric_limits<float>::infinity();  // And where it is smallest.
     bool shown = false;  // Otherwise it is off screen, for now.
 };
 

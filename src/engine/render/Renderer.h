@@ -24,6 +24,7 @@ struct TextureCensus {
     Share written;   // Pictures made at run time, such as painted layers; the glyph atlas among them.
     Share drawings;  // Rendered into, such as snapshots.
     Share atlas;     // The glyph atlas alone.
+    Share shown;     // Of all these, those on screen in the last frame.
     std::vector<std::pair<std::filesystem::path, std::size_t>> largestPages;  // The heaviest first.
     std::size_t Bytes() const { return pages.bytes + halved.bytes + written.bytes + drawings.bytes; }
 };

@@ -50,7 +50,7 @@ Bitmap Gpu::ReadScreen(glm::ivec2 pixels) const {
 }
 
 void Gpu::RenderDrawings(std::span<const TextureUse> uses) {
-    for (const auto& [texture, scale, shown] : uses) {
+    for (const auto& [texture, scale, leastScale, shown] : uses) {
         if (!shown || !texture->Drawing() || textures.Holds(*texture)) continue;
         textures.Prepare(texture->Drawing()->Uses());
         RenderDrawings(texture->Drawing()->Uses());

@@ -21,6 +21,7 @@ namespace {
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::size_t kBudget = 96 * kMegabyte;       // Beyond this, whatever was drawn longest ago goes.
 constexpr std::size_t kAheadBudget = 80 * kMegabyte;  // Leaves room for a page, so that loading ahead evicts nothing.
+constexpr std::uint64_t kIdleFrames = 120;            // Two seconds unlisted, and a copy goes.
 
 // In pixels to a texel.
 constexpr float kLargestHalved = 0.53f;   // Up to here the shaders never read the full-size level.
@@ -197,7 +198,11 @@ void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
     if (++frame == 1) TakePrefetched(uses);
     const bool roomToSpare = Bytes() <= kBudget;
     for (const TextureUse& use : uses) {
-        if (Holds(*use.texture) && (use.shown || roomToSpare)) copies.at(use.texture->Id()).lastUse = frame;
+        if (!Holds(*use.texture)) continue;
+        Copy& copy = copies.at(use.texture->Id());
+        copy.lastListed = frame;
+        if (use.shown) copy.lastShown = frame;
+        if (use.shown || roomToSpare) copy.lastUse = frame;
     }
     Release(newScene);
     Prepare(uses);
@@ -208,7 +213,7 @@ void TextureStore::Prepare(std::span<const TextureUse> uses) {
     for (const TextureUse& use : uses) {
         if (use.shown) Request(use);
     }
-    for (const auto& [texture, scale, shown] : uses) {  // Those in memory can be copied while the files are decoded.
+    for (const auto& [texture, scale, leastScale, shown] : uses) {  // Those in memory can be copied while the files are decoded.
         if (shown && texture->File().empty() && !texture->Drawing()) Bind(texture);
     }
 }
@@ -216,7 +221,7 @@ void TextureStore::Prepare(std::span<const TextureUse> uses) {
 GLuint TextureStore::Bind(const TexturePtr& texture, float leastScale) {
     Copy& copy = copies[texture->Id()];
     copy.source = texture;
-    copy.lastUse = frame;
+    copy.lastUse = copy.lastListed = frame;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision != texture->Revision()) Update(*texture, copy);
 
@@ -251,6 +256,7 @@ TextureCensus TextureStore::Census(const Texture& atlas) const {
             ++share.count;
             share.bytes += copy.bytes;
         };
+        if (copy.lastShown == frame) count(census.shown);
         if (source->Drawing()) {
             count(census.drawings);
         } else if (source->File().empty()) {
@@ -276,11 +282,13 @@ void TextureStore::Request(const TextureUse& use) {
     dropIfTooCoarse(copies);
     dropIfTooCoarse(decodings);
     if (decodings.contains(texture.Id())) return;
-    // A copy made before its size on screen was known has no reduced levels; it is replaced once they would be read.
-    const bool lacksLevels = Holds(texture) && !copies.at(texture.Id()).hasLevels && use.scale < kLeastUnreduced &&
+    // Reduced levels take a third more memory, so a page that is drawn nowhere small enough to read them has none. A
+    // copy without them is replaced once they would be read.
+    const bool needsLevels = halved || use.leastScale < kLeastUnreduced;
+    const bool lacksLevels = Holds(texture) && !copies.at(texture.Id()).hasLevels && needsLevels &&
                              texture.Width() * texture.Height() > 1;
     if (Holds(texture) && (halved || !copies.at(texture.Id()).halved) && !lacksLevels) return;
-    decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved), halved};
+    decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved, needsLevels), halved};
 }
 
 // One file at a time, so that it takes little from the frames being drawn meanwhile. The first frame takes none, as
@@ -302,7 +310,7 @@ void TextureStore::LoadAhead(std::span<const TextureUse> uses) {
 void TextureStore::Release(bool newScene) {
     std::erase_if(copies, [&](const auto& entry) {
         const Copy& copy = entry.second;
-        return copy.source.expired() || (newScene && copy.lastUse < frame);
+        return copy.source.expired() || (newScene && copy.lastUse < frame) || copy.lastListed + kIdleFrames < frame;
     });
     while (Bytes() > kBudget) {
         const auto oldest =

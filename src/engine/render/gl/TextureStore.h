@@ -23,7 +23,8 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    // Prepares what is shown and loads the rest ahead. After a scene change, whatever is not listed goes.
+    // Prepares what is shown and loads the rest ahead. After a scene change, whatever is not listed goes; so does what
+    // has not been listed for a while, such as the pictures of a closed page.
     void BeginFrame(std::span<const TextureUse> uses, bool newScene);
     void Prepare(std::span<const TextureUse> uses);  // Starts decoding, side by side, all the files that are shown.
 
@@ -39,6 +40,8 @@ private:
         GlTexture name;
         std::weak_ptr<Texture> source;
         std::uint64_t revision = 0, lastUse = 0;
+        std::uint64_t lastListed = 0;  // The last frame that drew it or listed it, shown or not.
+        std::uint64_t lastShown = 0;
         std::size_t bytes = 0;
         bool hasLevels = false;
         bool halved = false;  // A file that is only seen small is kept at half its size.
