@@ -31,7 +31,7 @@ Bitmap Fitted(const Bitmap& from, glm::ivec2 size) {
 }  // namespace
 
 Frame::Frame(DecalData& data, const Bitmap& layerPixels, Node& layerNode, int layer, int number, bool beforeStroke)
-    : colors(DecalData::CopyColor(layerPixels)),
+    : colors(layerPixels),
       part(&layerNode),
       layerIndex(layer),
       name(number),
@@ -41,7 +41,7 @@ Frame::Frame(DecalData& data, const Bitmap& layerPixels, Node& layerNode, int la
 
 void Frame::Do() {
     if (!decalPart || !part) return;
-    if (DecalData::SpriteData* layer = decalPart->Find(*part)) layer->SetALayer(DecalData::CopyColor(colors), layerIndex);
+    if (DecalData::SpriteData* layer = decalPart->Find(*part)) layer->SetALayer(Pixels(), layerIndex);
 }
 
 void Stamp::Do() {

@@ -32,13 +32,14 @@ public:
     DecalData* decalPart = nullptr;
 };
 
-// A snapshot of one layer. Performing it puts a copy back, so it can be performed again.
+// A snapshot of one layer, packed. Performing it puts a copy back, so it can be performed again.
 class Frame : public DAction {
 public:
     Frame(DecalData& data, const Bitmap& layerPixels, Node& layerNode, int layer, int number, bool beforeStroke);
     void Do() override;
+    Bitmap Pixels() const { return colors.Unpacked(); }
 
-    Bitmap colors;
+    PackedPixels colors;
     Ref<Node> part;
     int layerIndex = 1;
     int name = 0;
@@ -148,7 +149,6 @@ public:
     void AddAction(std::unique_ptr<DAction> action);
     bool CanUndo() const { return currentUndoPos > 0; }
     bool CanRedo() const { return currentUndoPos < std::ssize(dActions) - 1; }
-    static Bitmap CopyColor(const Bitmap& pixels) { return pixels; }
 
     static inline DecalData* instance = nullptr;  // The last one made, while it lives.
 

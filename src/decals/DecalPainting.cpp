@@ -1,5 +1,6 @@
 #include "decals/DecalPainting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -100,3 +101,36 @@ Color32 ToColor32(Color color) {
 }
 
 }  // namespace zv::DecalPainting
+
+namespace zv {
+
+PackedPixels::PackedPixels(const Bitmap& pixels) : width(pixels.width), height(pixels.height) {
+    const std::size_t most = pixels.pixels.size() * sizeof(Color32) / sizeof(Run);
+    for (const Color32 texel : pixels.pixels) {
+        if (!runs.empty() && runs.back().color == texel) {
+            ++runs.back().length;
+            continue;
+        }
+        if (runs.size() == most) {
+            runs = std::vector<Run>();  // Gives its room back too.
+            plain = pixels;
+            return;
+        }
+        runs.push_back({texel, 1});
+    }
+    runs.shrink_to_fit();
+}
+
+Bitmap PackedPixels::Unpacked() const {
+    if (!plain.pixels.empty()) return plain;
+    Bitmap pixels(width, height);
+    auto next = pixels.pixels.begin();
+    for (const Run& run : runs) next = std::fill_n(next, run.length, run.color);
+    return pixels;
+}
+
+std::size_t PackedPixels::Bytes() const {
+    return runs.capacity() * sizeof(Run) + plain.pixels.capacity() * sizeof(Color32);
+}
+
+}  // namespace zv

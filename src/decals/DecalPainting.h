@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,24 @@ struct BrushSettings {
     float scale = 1;     // Layer texels per brush texel.
     bool flipx = false, flipy = false;
     Color color = Color::white;  // Multiplies the brush's own colours.
+};
+
+// A layer's pixels kept as runs of one colour along the rows, for the history: a decal is mostly clear, so twenty
+// snapshots of it take less room than one layer. A picture with too few repeats is kept as it is.
+class PackedPixels {
+public:
+    explicit PackedPixels(const Bitmap& pixels);
+    Bitmap Unpacked() const;
+    std::size_t Bytes() const;
+
+private:
+    struct Run {
+        Color32 color;
+        std::uint32_t length;
+    };
+    int width = 0, height = 0;
+    std::vector<Run> runs;
+    Bitmap plain;  // Instead of the runs, when they would be larger.
 };
 
 namespace DecalPainting {

@@ -27,6 +27,23 @@ Bitmap StampOnce(const std::vector<DecalBrushPoint>& points, BrushSettings brush
     return layer;
 }
 
+// A snapshot gives back exactly what it took, in less room when the layer is mostly one colour.
+TEST(DecalPaintingRules, APackedSnapshotGivesBackItsPixels) {
+    Bitmap clear(64, 32);
+    Bitmap stroke = clear;
+    for (int x = 10; x < 40; ++x) stroke.At(x, 7) = {200, 10, 10, static_cast<std::uint8_t>(x * 6)};
+    Bitmap noise(64, 32);
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = {std::uint8_t(i), std::uint8_t(i / 7), 3, 255};
+
+    for (const Bitmap* layer : {&clear, &stroke, &noise}) {
+        const PackedPixels packed(*layer);
+        EXPECT_EQ(packed.Unpacked().pixels, layer->pixels);
+        EXPECT_EQ(packed.Unpacked().width, layer->width);
+        EXPECT_LE(packed.Bytes(), layer->pixels.size() * sizeof(Color32));
+    }
+    EXPECT_LT(PackedPixels(stroke).Bytes(), 64 * 32 * sizeof(Color32) / 20);
+}
+
 TEST(DecalPaintingRules, ALineStampsItsStartButNotItsEnd) {
     using Line = std::vector<ivec2>;
     EXPECT_EQ(DecalPainting::LinePoints({0, 0}, {5, 2}), (Line{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}));
@@ -263,8 +280,8 @@ TEST_F(DecalWorkingSet, AStampTakesTheBrushAsItWasWhenItStarted) {
     brush.color = Color::clear;  // Moved while the line may still be stamping.
     data->CreateHistory();
     const auto& frame = dynamic_cast<const Frame&>(*data->dActions.back());
-    EXPECT_EQ(Painted(frame.colors).size(), 30u);
-    EXPECT_EQ(frame.colors.At(29, 0), kWhite);
+    EXPECT_EQ(Painted(frame.Pixels()).size(), 30u);
+    EXPECT_EQ(frame.Pixels().At(29, 0), kWhite);
 }
 
 TEST_F(DecalWorkingSet, NothingIsUploadedOnceCancelled) {
