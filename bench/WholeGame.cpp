@@ -129,10 +129,11 @@ public:
         };
         fmt::print(stderr,
                    "{}: peak {:.1f} MB, now {:.1f} ({:.1f} of files, such as code) | textures {:.1f}: pages {}, "
-                   "halved {}, written {} (atlas {}), drawings {} | heap in use {:.1f} of {:.1f} | sound {:.1f}\n",
+                   "halved {}, written {} (atlas {}), drawings {}; shown {} | heap in use {:.1f} of {:.1f} | sound "
+                   "{:.1f}\n",
                    stage, stagePeak, Megabytes("VmRSS:"), Megabytes("RssFile:"), double(textures.Bytes()) / kMegabyte,
                    share(textures.pages), share(textures.halved), share(textures.written), share(textures.atlas),
-                   share(textures.drawings), double(heap.uordblks + heap.hblkhd) / kMegabyte,
+                   share(textures.drawings), share(textures.shown), double(heap.uordblks + heap.hblkhd) / kMegabyte,
                    double(heap.arena + heap.hblkhd) / kMegabyte,
                    double(AudioSystem::Current().ClipBytes()) / kMegabyte);
         for (const auto& [file, bytes] : textures.largestPages | std::views::take(kPagesShown)) {
@@ -199,10 +200,11 @@ void MeasurePeak() {
     Report("peak_mb", stages.Peak());
 }
 
-// What stays from the fifth race on, over the races and then over visits of the garage and the decal editor. The
-// first races fill caches that are made once.
+// What stays from the fifth race on, over the races, and from the fifth visit of the garage and the decal editor on,
+// over the visits that follow them: the first of each fill caches that are made once. The visits end on another page of
+// the menu than the races, with other pictures, so each is measured against its own fifth.
 void MeasureGrowth() {
-    constexpr int kRaces = 50, kVisits = 20, kFramesPerPicture = 120, kSettledRaces = 5;
+    constexpr int kRaces = 50, kVisits = 20, kFramesPerPicture = 120, kSettled = 5;
     PlayedGame game;
     game.Do("given race drag quarter; open Menu");
     // Also the first frame of each scene, as a screen would show it: what a scene keeps of the last one's textures
@@ -215,15 +217,22 @@ void MeasureGrowth() {
         game.session.Draw().Finish();
     };
     std::vector<double> afterRace, afterVisit;
+    MemoryStages stages(game);
     while (std::ssize(afterRace) < kRaces) {
         game.Do("open SingePlayer; wait 2; tap feeAgree; launch; drive until shown Continue; tap Continue");
         game.Do("until scene Menu; wait 4; if shown Collect tap Collect");
         afterRace.push_back(Megabytes("VmRSS:"));
+        if (std::ssize(afterRace) == kSettled || std::ssize(afterRace) == kRaces) {
+            stages.End(fmt::format("menu after race {}", afterRace.size()));
+        }
     }
     while (std::ssize(afterVisit) < kVisits) {
         game.Do("open Garage; wait 2; open DecalScene; until touchable Paint 15; swipe 640 420 640 370; tap Paint");
         game.Do("swipe 460 400 760 400; tap Back; until scene Garage 15; wait 2; open Menu; wait 4");
         afterVisit.push_back(Megabytes("VmRSS:"));
+        if (std::ssize(afterVisit) == kSettled || std::ssize(afterVisit) == kVisits) {
+            stages.End(fmt::format("menu after visit {}", afterVisit.size()));
+        }
     }
     // The middle one of three, since a picture may just be decoding.
     const auto upTo = [](const std::vector<double>& after, int count) {
@@ -233,7 +242,10 @@ void MeasureGrowth() {
         fmt::print(stderr, "after each race: {:.1f}\nafter each visit: {:.1f}\n", fmt::join(afterRace, " "),
                    fmt::join(afterVisit, " "));
     }
-    Report("growth_mb", upTo(afterVisit, kVisits) - upTo(afterRace, kSettledRaces));
+    const double races = upTo(afterRace, kRaces) - upTo(afterRace, kSettled);
+    const double visits = upTo(afterVisit, kVisits) - upTo(afterVisit, kSettled);
+    if (ShowingStages()) fmt::print(stderr, "growth over the races {:.2f} MB, over the visits {:.2f}\n", races, visits);
+    Report("growth_mb", std::max(races, 0.0) + std::max(visits, 0.0));  // Neither hides the other.
 }
 
 const Benchmark kRace{{"race_frame_p99_ms", "race_logic_ms", "race_draw_calls"}, MeasureRace};
