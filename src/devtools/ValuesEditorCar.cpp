@@ -77,6 +77,7 @@ void ValuesEditor::PlaceAndFillCar() {
 
     cameraMovement->player = &object;
     cameraMovement->playerController = &controller;
+    cameraMovement->cameraFollowingSpeed = CameraMovement::kLockedOn;  // As on a street: the car stays on screen.
     if (!playerCar->car->HUD) playerCar->car->HUD = huds.at(std::size_t(playerCar->car->carType));
     hudInstance = &AddToCanvas(*playerCar->car->HUD, kBehindTheOverlays);
 
