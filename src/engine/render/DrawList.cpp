@@ -30,7 +30,10 @@ void DrawList::Reset(Vec2 pixels, std::optional<Color> clearTo) {
 
 void DrawList::NoteUse(const TexturePtr& texture, float scale, bool shown) {
     if (!texture) return;
-    const auto found = std::ranges::find(uses, texture, &TextureUse::texture);
+    // Sprites of one texture tend to follow each other.
+    const auto found = !uses.empty() && uses.back().texture == texture
+                           ? uses.end() - 1
+                           : std::ranges::find(uses, texture, &TextureUse::texture);
     TextureUse& use = found != uses.end() ? *found : uses.emplace_back(TextureUse{texture});
     use.scale = std::max(use.scale, scale);
     use.leastScale = std::min(use.leastScale, scale);
@@ -48,7 +51,10 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners, std::spa
     }
     const auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
-    for (const std::uint32_t index : triangles) batch.indices.push_back(base + index);
+    const size_t first = batch.indices.size();
+    batch.indices.resize(first + triangles.size());
+    std::ranges::transform(triangles, batch.indices.begin() + std::ptrdiff_t(first),
+                           [base](std::uint32_t index) { return base + index; });
 }
 
 DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds) {

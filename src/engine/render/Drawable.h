@@ -13,6 +13,7 @@ class Painter;
 class Drawable : public Component {
 public:
     void Bind(Binder& bind) override;  // `layer` and `order`.
+    Drawable* AsDrawable() final { return this; }
 
     // The layers are listed from back to front in assets/data/sorting-layers.json. An unknown name throws.
     void SetSortingLayer(std::string_view name);

@@ -70,10 +70,13 @@ Gradient Gradient::operator*(Color tint) const {
 }
 
 Painter::Painter(DrawList& list, const Affine& worldToPixel)
-    : list(list), view(worldToPixel), toPixel(worldToPixel), clips{{.bounds = RectBetween({}, list.Size())}} {}
+    : list(list), view(worldToPixel), clips{{.bounds = RectBetween({}, list.Size())}} {
+    Transform(worldToPixel);
+}
 
-float Painter::PixelsPerUnit() const {
-    return std::sqrt(std::abs(Cross(toPixel.x, toPixel.y)));
+void Painter::Transform(const Affine& localToPixel) {
+    toPixel = localToPixel;
+    pixelsPerUnit = std::sqrt(std::abs(Cross(toPixel.x, toPixel.y)));
 }
 
 bool Painter::IsVisible(const Rect& area) const {

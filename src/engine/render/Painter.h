@@ -57,11 +57,11 @@ public:
     explicit Painter(DrawList& list, const Affine& worldToPixel = {});
 
     // All shapes and masks are given in local units, which this maps to the world.
-    void SetTransform(const Affine& localToWorld) { toPixel = view * localToWorld; }
-    void ApplyTransform(const Affine& inner) { toPixel = toPixel * inner; }
+    void SetTransform(const Affine& localToWorld) { Transform(view * localToWorld); }
+    void ApplyTransform(const Affine& inner) { Transform(toPixel * inner); }
     const Affine& LocalToPixel() const { return toPixel; }
-    float PixelsPerUnit() const;             // Screen pixels per local unit.
-    bool IsVisible(const Rect& area) const;  // False when surely off screen or masked away.
+    float PixelsPerUnit() const { return pixelsPerUnit; }  // Screen pixels per local unit.
+    bool IsVisible(const Rect& area) const;                // False when surely off screen or masked away.
 
     void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style = {});
     void DrawBox(const Rect& area, const BoxStyle& style);
@@ -86,6 +86,7 @@ private:
         std::shared_ptr<const DrawList::Mask> shape;
     };
 
+    void Transform(const Affine& localToPixel);
     void Submit(DrawList::State state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
     void SubmitClipped(const DrawList::State& state, std::span<const Vertex> corners,
                        std::span<const std::uint32_t> triangles, const Rect& bounds);
@@ -98,6 +99,7 @@ private:
 
     DrawList& list;
     Affine view, toPixel;
+    float pixelsPerUnit = 1;
     std::vector<Clip> clips;  // The first is the screen.
 };
 

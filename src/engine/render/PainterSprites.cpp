@@ -39,21 +39,41 @@ void Painter::DrawPatch(const Sprite& sprite, const Rect& texels, const Rect& ta
     if (IsEmpty(stored)) return;
     const Vec2 unitsPerTexel = target.Size() / texels.Size();
     const Vec2 uvPerTexel = 1.f / sprite.texture->Size();
-    const Vec2 min = stored.Min(), max = stored.Max();
-    const Vec2 cornerTexels[] = {min, {max.x, min.y}, max, {min.x, max.y}};
-
-    const bool flat = IsFlat(style.color);
-    float leastOpacity = 1, mostOpacity = 0;
-    std::array<Vertex, 4> corners;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 local = target.Min() + (cornerTexels[i] - texels.Min()) * unitsPerTexel;
-        const Color color = flat ? style.color.bottomLeft : style.color.At((local - area.Min()) / area.Size());
-        corners[i] = {toPixel.Point(local), (sprite.rect.Min() + cornerTexels[i] - sprite.offset) * uvPerTexel,
-                      Premultiplied(color, style.additive)};
-        leastOpacity = std::min(leastOpacity, color.a);
-        mostOpacity = std::max(mostOpacity, color.a);
+    // The corners, anticlockwise from the bottom left, pick their x and y from the low and high sides.
+    constexpr int kHighX[] = {0, 1, 1, 0}, kHighY[] = {0, 0, 1, 1};
+    const Vec2 texelSides[] = {stored.Min(), stored.Max()};
+    Vec2 local[2], alongX[2], alongY[2], uv[2];
+    for (int side = 0; side < 2; ++side) {
+        local[side] = target.Min() + (texelSides[side] - texels.Min()) * unitsPerTexel;
+        alongX[side] = toPixel.x * local[side].x;
+        alongY[side] = toPixel.y * local[side].y;
+        uv[side] = (sprite.rect.Min() + texelSides[side] - sprite.offset) * uvPerTexel;
     }
-    if (mostOpacity <= 0) return;
+
+    std::array<Vertex, 4> corners;
+    float leastOpacity = 1, mostOpacity = 0;
+    if (IsFlat(style.color)) {
+        const Color color = style.color.bottomLeft;
+        leastOpacity = mostOpacity = color.a;
+        if (mostOpacity <= 0) return;
+        const Vec4 premultiplied = Premultiplied(color, style.additive);
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = {toPixel.origin + (alongX[kHighX[i]] + alongY[kHighY[i]]),
+                          {uv[kHighX[i]].x, uv[kHighY[i]].y},
+                          premultiplied};
+        }
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 at(local[kHighX[i]].x, local[kHighY[i]].y);
+            const Color color = style.color.At((at - area.Min()) / area.Size());
+            corners[i] = {toPixel.origin + (alongX[kHighX[i]] + alongY[kHighY[i]]),
+                          {uv[kHighX[i]].x, uv[kHighY[i]].y},
+                          Premultiplied(color, style.additive)};
+            leastOpacity = std::min(leastOpacity, color.a);
+            mostOpacity = std::max(mostOpacity, color.a);
+        }
+        if (mostOpacity <= 0) return;
+    }
     const bool opaque = sprite.opaque && leastOpacity >= 1 && !style.additive;
     const float scale = std::min(unitsPerTexel.x, unitsPerTexel.y) * PixelsPerUnit();
     Submit({.texture = sprite.texture, .material = style.material, .opaque = opaque, .scale = scale}, corners, kQuad);

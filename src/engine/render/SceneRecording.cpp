@@ -18,7 +18,7 @@ struct Gathered {
 
 void Gather(const Node& node, bool overlay, Gathered& gathered) {
     for (const auto& component : node.Components()) {
-        auto* drawable = dynamic_cast<Drawable*>(component.get());
+        Drawable* drawable = component->AsDrawable();
         if (!drawable) continue;
         overlay = overlay || drawable->IsOverlay();
         if (!drawable->IsActiveAndEnabled()) continue;
@@ -47,10 +47,14 @@ void Record(std::vector<Entry>& entries, const Affine& worldToPixel, DrawList& l
 }  // namespace
 
 void RecordScene(const Affine& worldToPixel, DrawList* world, DrawList* overlay) {
-    Gathered gathered;
+    static Gathered spare;  // The lists of the last frame, for their memory.
+    Gathered gathered = std::exchange(spare, {});
     Gather(Scenes::Root(), false, gathered);
     if (world) Record(gathered.world, worldToPixel, *world);
     if (overlay) Record(gathered.overlay, {}, *overlay);
+    gathered.world.clear();
+    gathered.overlay.clear();
+    spare = std::move(gathered);
 }
 
 }  // namespace zv

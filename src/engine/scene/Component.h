@@ -14,6 +14,7 @@ namespace zv {
 
 class Binder;
 class Collider;
+class Drawable;
 class Node;
 class Prefab;
 using PrefabPtr = std::shared_ptr<const Prefab>;
@@ -26,6 +27,8 @@ public:
 
     // Lists the fields and operations that scene files may name. It is called often and must do nothing else.
     virtual void Bind(Binder&) {}
+    // Itself if it puts something on screen: the drawing asks this of every component in every frame.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
     Node& GetNode() const { return *node; }
     bool Enabled() const { return enabled; }
