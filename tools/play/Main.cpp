@@ -1,7 +1,9 @@
-// Plays the game from a script. `restart` quits as a player would and goes on in a new process; `restart on DEVICE`
-// goes on as another device, in a data folder of its own that shares the first one's backend; `restart link LINK`
-// starts the game with a link.
+// Plays the game from a script. `restart` quits as a player would and goes on in a new process; `restart killed` ends
+// the process with SIGKILL instead, as the system does to a game swiped away, with no quitting and no last save;
+// `restart on DEVICE` goes on as another device, in a data folder of its own that shares the first one's backend;
+// `restart link LINK` starts the game with a link.
 #include <sys/mman.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +52,7 @@ bool RunLines(Session& session, std::span<const Line> lines) {
     return true;
 }
 
-bool RunOnce(const GameOptions& options, std::span<const Line> lines, Outside& outside) {
+bool RunOnce(const GameOptions& options, std::span<const Line> lines, Outside& outside, bool killedAfter = false) {
     bool passed = false;
     try {
         const DataFolderLock lock(options.runtime.dataFolder);
@@ -62,26 +64,33 @@ bool RunOnce(const GameOptions& options, std::span<const Line> lines, Outside& o
         Runtime::Current().SetOnline(outside.online);
         passed = RunLines(session, lines);
         outside = {WallClock::SecondsSince(origin), Application::IsOnline()};
+        if (passed && killedAfter) {
+            std::fflush(nullptr);  // The script's own output; the game gets no say.
+            ::kill(::getpid(), SIGKILL);
+        }
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
     return passed && Log::TakeUnhandled().empty();
 }
 
-bool InChildProcess(const std::function<bool()>& run) {
+bool InChildProcess(const std::function<bool()>& run, bool killed = false) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) std::exit(run() ? EXIT_SUCCESS : EXIT_FAILURE);
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) < 0)
         throw std::system_error(errno, std::generic_category(), "restart");
+    if (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
     if (WIFSIGNALED(status)) Log::Error("The game died of signal {}", WTERMSIG(status));
     return status == 0;
 }
 
 bool IsRestart(const Line& line) {
     const std::vector<std::string>& words = line.words;
-    return (words.size() == 1 || (words.size() == 3 && (words[1] == "on" || words[1] == "link"))) && words[0] == "restart";
+    return (words.size() == 1 || (words.size() == 2 && words[1] == "killed") ||
+            (words.size() == 3 && (words[1] == "on" || words[1] == "link"))) &&
+           words[0] == "restart";
 }
 
 // The first device keeps the data folder it was given; each other device has one of its own inside it.
@@ -100,7 +109,9 @@ bool RunScript(GameOptions options, std::span<const Line> lines) {
     while (true) {
         const auto restart = std::ranges::find_if(lines, IsRestart);
         if (restart == lines.end()) return RunOnce(options, lines, outside);
-        if (!InChildProcess([&] { return RunOnce(options, {lines.begin(), restart}, outside); })) return false;
+        const bool killed = restart->words.size() == 2;
+        if (!InChildProcess([&] { return RunOnce(options, {lines.begin(), restart}, outside, killed); }, killed))
+            return false;
         options.runtime.launchLink.clear();
         if (restart->words.size() == 3 && restart->words[1] == "on") MoveToDevice(options, firstFolder, restart->words[2]);
         if (restart->words.size() == 3 && restart->words[1] == "link") options.runtime.launchLink = restart->words[2];

@@ -149,10 +149,12 @@ void DailyMissionWidget::UpdateGameplayTime(float seconds, float required) {
     gameplayTimeBg->SetColor(done ? gameplayTimeCompletedColor : gameplayTimeNormalColor);
 }
 
+// A day can be found completed at the widget's start, after a restart or on another device: not yet claimed, then.
 void DailyMissionWidget::SetMissionCompleted() {
     claimCanvasGroup->SetAlpha(1);
     SetShown(fadedButton, false);
     SetShown(claimButton, true);
+    SetShown(claimedIcon, false);
     txtProgress->SetText(MissionFigures::kCompleted);
     txtGameplayTime->SetText(MissionFigures::kCompleted);
     progressBar->SetFillAmount(1);
