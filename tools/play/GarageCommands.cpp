@@ -15,6 +15,11 @@ const Car& Selected() {
 
 const Given health("health", [](GameData& game, Words& words) { game.SelectedCar()->engineHealth = words.Number(); });
 
+// engine-worn N: the selected car's engine has lost at least N of its 100 points of health.
+const Condition engineWorn("engine-worn", [](Words& words) {
+    return [points = words.Number()] { return Selected().engineHealth <= Car::kFullHealth - points; };
+});
+
 const Given impounded("impounded", [](GameData& game, Words& words) {
     game.SelectedCar()->isImpounded = true;
     game.SelectedCar()->policeFine = words.Int();

@@ -80,10 +80,19 @@ struct Ledger {
     std::optional<Money> pausedAt;
 };
 
-// ledger start|pause|resume
+// ledger start|pause|resume|show
 const Command ledgerCommand("ledger", [](Session&, Words& words) {
     const std::string step = words.Text();
     Ledger ledger = Ledger::Load();
+    if (step == "show") {
+        const Ledger::Money now = Ledger::Now();
+        fmt::print("ledger: {} coins, {} diamonds; started with {} coins, {} diamonds; races and purchases {:+} coins, "
+                   "{:+} diamonds\n",
+                   now.coins, now.diamonds, ledger.start.coins, ledger.start.diamonds, ledger.elsewhere.coins,
+                   ledger.elsewhere.diamonds);
+        std::fflush(stdout);
+        return;
+    }
     if (step == "start") {
         ledger = {Ledger::Now(), {}, std::nullopt};
     } else if (step == "pause") {
@@ -94,7 +103,7 @@ const Command ledgerCommand("ledger", [](Session&, Words& words) {
         ledger.elsewhere.diamonds += now.diamonds - ledger.pausedAt->diamonds;
         ledger.pausedAt.reset();
     } else {
-        throw std::runtime_error("expected ledger start, pause, or resume after a pause");
+        throw std::runtime_error("expected ledger start, pause, show, or resume after a pause");
     }
     ledger.Save();
 });
