@@ -178,10 +178,13 @@ void MeasurePeak() {
     stages.End("menu");
     game.Do("tap MagazineButton0; wait 2; drag 860 640 500 420 0.4; drag 500 420 60 660 0.4; lift; wait 2");
     stages.End("magazine");
-    game.Do("tap CloseMagazine0; until touchable Race; tap Race; until touchable StoryMode; tap StoryMode");
-    game.Do("until touchable SeriesCard2; tap SeriesCard2; until touchable Rival0; tap Rival0");
+    game.Do("tap CloseMagazine0; until touchable Race; tap Race; until touchable StoryMode");
+    stages.End("kinds of race");
+    game.Do("tap StoryMode; until touchable SeriesCard2; tap SeriesCard2; until touchable Rival0");
+    stages.End("story page");
+    game.Do("tap Rival0");
     game.Do("until touchable NextLine 4; wait 1");
-    stages.End("story");
+    stages.End("story screen");
     game.GoTo("Garage");
     stages.End("garage");
     game.Do("tap Dock/Dyno; until shown DynoRun; tap DynoRun; wait 15");

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Prefetch.h"
@@ -242,6 +243,38 @@ TEST_F(Rendering, TheCensusOfTexturesAccountsForEveryCopyByWhereItCameFrom) {
     EXPECT_EQ(census.atlas.count, 1);
     EXPECT_EQ(census.written.count, 2);  // The stripes and the atlas.
     EXPECT_GT(census.written.bytes, census.atlas.bytes);
+}
+
+TEST_F(Rendering, ASheetThatNothingListsForTwoSecondsGoes) {
+    Node& coin = Build("<sprite sprite='icons/coin' size='180'/>");
+    Show({kRed}, "size='20'");
+    EXPECT_GT(At(0, 0).r, 150);
+    const size_t withCoin = renderer.TextureBytes();
+    coin.SetActive(false);
+    for (int frame = 0; frame < 100; ++frame) renderer.Draw();
+    EXPECT_EQ(renderer.TextureBytes(), withCoin);  // Hidden for a moment, as a page turned back and forth.
+    for (int frame = 0; frame < 30; ++frame) renderer.Draw();
+    EXPECT_LT(renderer.TextureBytes(), withCoin / 4);
+    EXPECT_THAT(At(0, 0), Is(kRed));
+}
+
+// Text that keeps changing size fills the atlas with sizes no longer drawn: it starts over small, unless it is full
+// within a second, as when one screen's text needs more room.
+TEST_F(Rendering, TheGlyphAtlasGrowsOnlyWhenItFillsQuickly) {
+    Atlas& atlas = Atlas::Shared();
+    const Bitmap glyph(120, 120, kWhite);
+    const auto fill = [&] {
+        const TexturePtr page = atlas.GetTexture();
+        while (atlas.GetTexture() == page) atlas.Add(glyph);
+        return atlas.GetTexture()->Width();
+    };
+    atlas.MakeRoom();
+    Frames(61);
+    const int slowly = fill();
+    const int quickly = fill();
+    EXPECT_EQ(quickly, 2 * slowly);
+    Frames(61);
+    EXPECT_EQ(fill(), slowly);
 }
 
 TEST_F(Rendering, ASheetFirstSeenLargeGetsItsReducedCopiesOnceSeenSmall) {
