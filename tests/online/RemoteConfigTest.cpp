@@ -1,6 +1,7 @@
 #include "core/model/GameEconomy.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
+#include "engine/base/Json.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/UiProbe.h"
 #include "online/config/FirebaseRemoteConfigHandler.h"
@@ -75,6 +76,14 @@ TEST_F(RemoteConfiguration, PromptsForANewerVersionWhenTheServerForcesIt) {
     EXPECT_FALSE(Shown("UpdatePrompt"));
     Launch("3.4.23", {{"force_update", false}, {"Version", "3.4.85"}});
     EXPECT_FALSE(Shown("UpdatePrompt"));
+}
+
+// The prompt comes back in whichever scene the player goes to next, so each one holds it.
+TEST(UpdatePrompt, EverySceneHasOne) {
+    for (const Json& scene : Json::LoadAsset(AssetPath("scenes/index.json"))) {
+        const std::string file = ReadAsset(AssetPath("scenes/" + scene.String() + ".xml"));
+        EXPECT_NE(file.find("<prefab use=\"online/update-prompt\"/>"), std::string::npos) << scene.String();
+    }
 }
 
 TEST_F(RemoteConfiguration, ScalesPricesWithinTheEconomysBounds) {

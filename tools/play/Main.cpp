@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
     command.add_option("script", script, "The script, or - for the standard input")->required();
     command.add_option("--seed", options.runtime.seed, "Of the game's and the monkey's random numbers");
     command.add_flag("--verbose", verbose, "Show the game's whole log");
+    command.add_option("--platform", options.runtime.platform, "The system that the game believes it runs on")
+        ->check(CLI::IsMember({"desktop", "android", "ios"}));
     CLI11_PARSE(command, argc, argv);
 
     try {
