@@ -107,6 +107,11 @@ TEST_F(Loopback, TheSceneMeetsASecondPlayerAndFollowsItsCar) {
     Node* car = Scenes::Find("FirstCar");
     ASSERT_TRUE(car);
     EXPECT_EQ(car->Position(), (Vec3{2.58f, -3.5f, 0}));
+    int heard = 0;
+    other.rooms.Streamed.Add(&other.rooms, [&heard] { ++heard; });
+    Run(1);
+    Deliver();
+    EXPECT_NEAR(heard, ConnectToNetwork::kSerializationRate, 1) << "the owner's car streams at the serialisation rate";
 
     const int theirs = other.rooms.Instantiate("network/second-car", *SpawnPlayerOverNet::SpawnPlace(2), 0, 0);
     Frames(2);

@@ -167,8 +167,14 @@ void ManualNetworkView::FixedUpdate() {
     Node& node = GetNode();
     if (isMine) {
         const Vec3 at = node.Position();
-        Rooms::Current().Stream(viewId, {at.x, at.y, at.z, at.x - lastX});  // The speed is the step's distance.
+        const float step = at.x - lastX;  // The speed, as the distance of one physics step.
         lastX = at.x;
+        Rooms& rooms = Rooms::Current();
+        const float now = Time::Now();
+        if (sentOnce && rooms.serializationRate > 0 && now - lastSent < 1.0f / float(rooms.serializationRate)) return;
+        rooms.Stream(viewId, {at.x, at.y, at.z, step});
+        lastSent = now;
+        sentOnce = true;
         return;
     }
     distance = nextPos.x - node.Position().x;

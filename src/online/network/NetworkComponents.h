@@ -78,7 +78,8 @@ private:
     Ref<Node> vrcamera;
 };
 
-// On a networked car: the owner streams its position and speed; a copy moves towards what it received.
+// On a networked car: the owner streams its position and speed at the service's serialisation rate; a copy moves
+// towards what it received.
 class ManualNetworkView : public Component {
 public:
     // How far a copy moves along x in one physics step: faster while it lags behind the received position.
@@ -100,6 +101,8 @@ private:
     PrefabPtr ghostSten;
     Ref<Node> ghost;
     float lastX = 0;
+    float lastSent = 0;  // When the owner last streamed, in game seconds.
+    bool sentOnce = false;
 };
 
 }  // namespace zv
