@@ -5,6 +5,7 @@
 #include "core/shell/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
 #include "online/LeaderboardWriter.h"
@@ -61,6 +62,7 @@ protected:
             }
             if (color == LeaderBoardPlaceHolder::kOwnRowInList) text += " yellow";
             if (color == LeaderBoardPlaceHolder::kOwnRowBelow) text += " green";
+            if (!node->Require("Badge").Get<Image>()->GetSprite()) text += " no-badge";
             rows.push_back(text);
         }
         return rows;
@@ -162,7 +164,7 @@ TEST_F(Leaderboard, ShowsTheOwnRowBelowTheTopTenUntilAPageReachesIt) {
     std::vector<std::string> rows = Rows();
     EXPECT_EQ(rows[0], "1 Player 1 F 10.000");
     EXPECT_EQ(rows[9], "10 Player 10 F 10.900");
-    EXPECT_EQ(rows[10], "--- ------  ---");
+    EXPECT_EQ(rows[10], "--- ------  --- no-badge");
     EXPECT_EQ(rows[11], "15 Me F 12.300 green");
 
     board.LoadMore();

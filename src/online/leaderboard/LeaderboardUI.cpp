@@ -60,8 +60,7 @@ void LeaderboardDisplay::ShowTopList(const std::vector<LeaderboardEntry>& entrie
 void LeaderboardDisplay::CreateSeparator() {
     LeaderBoardPlaceHolder& row = NewRow();
     row.SetRankText(kSeparatorRank);
-    row.SetValues("------", "", kSeparatorRank);
-    row.SetTagImage(-1);
+    row.SetValues("------", "", kSeparatorRank);  // No badge: the row stands for no one.
 }
 
 void LeaderboardDisplay::ShowPlayerRow(const LeaderboardEntry& entry, int rank) {
@@ -105,15 +104,16 @@ void LeaderboardUI::LateUpdate() {
 Task LeaderboardUI::Open() {
     const int load = ++loads;
     const std::string userId = AccountId();
-    std::string startClass = "F";
+    LeaderboardReader::BestClass best;
     opening = {};
     try {
-        if (!userId.empty()) opening = co_await LeaderboardReader::FindBestClass(userId, kLeaderboardClasses);
-        startClass = opening.carClass;
+        if (!userId.empty()) best = co_await LeaderboardReader::FindBestClass(userId, kLeaderboardClasses);
     } catch (const std::exception& error) {
         Log::Warn("The best-time board could not find the player's best class: {}", error.what());
     }
     if (!IsCurrent(load)) co_return;  // The player chose a class meanwhile.
+    const std::string startClass = best.carClass;
+    opening = std::move(best);
     const std::vector<std::string> options = classDropdown->Options();
     if (const auto option = std::ranges::find(options, startClass); option != options.end()) {
         classDropdown->SetValueSilently(int(option - options.begin()));
