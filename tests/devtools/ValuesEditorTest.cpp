@@ -3,21 +3,26 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <thread>
 
 #include "app/Components.h"
 #include "cars/CarController.h"
 #include "core/model/PartKinds.h"
+#include "devtools/DebugLogScript.h"
 #include "devtools/EditorDetails.h"
 #include "devtools/EditorPanels.h"
 #include "devtools/ValuesEditor.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Prefab.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiProbe.h"
+#include "missions/MissionEvents.h"
 #include "services/backend/Backend.h"
 #include "services/backend/Database.h"
 #include "services/backend/local/LocalBackend.h"
@@ -294,5 +299,215 @@ TEST_F(ValuesEditorTest, ANewGearLeavesTheEngineIdling) {
     EXPECT_GE(controller.engineRPM, 1000);
 }
 
+// The texts that the rows of a list show, in order.
+std::vector<std::string> Texts(const std::string& list, const std::string& label) {
+    std::vector<std::string> texts;
+    for (const Node* row : UiProbe::Find(list)->Children()) {
+        if (const Node* found = row->Find(label)) texts.push_back(found->Get<Label>()->Text());
+    }
+    return texts;
+}
+
+TEST_F(ValuesEditorTest, TheListsShowEveryModelKindAndSlotWithTheBrakeSelected) {
+    Open();
+    EXPECT_EQ(UiProbe::Find("ModelList")->ChildCount(), 55);
+    EXPECT_EQ(Texts("ModelList", "Name").front(), "AMG_GT");
+    const Color selected = UiProbe::Find("ModelList/AMG_GT")->Get<Image>()->GetColor();
+    EXPECT_NE(UiProbe::Find("ModelList/Camaro")->Get<Image>()->GetColor(), selected);
+
+    const std::vector<std::string> headers = Texts("PartList", "Title");
+    EXPECT_EQ(headers.size(), 24u);
+    EXPECT_EQ(headers.front(), "Brake");
+    EXPECT_THAT(headers, testing::IsSupersetOf({"Inter Coolers", "RearBumber", "RearFender", "FlameThrower"}));
+    EXPECT_EQ(headers.back(), "Wheels");
+    const std::vector<std::string> slots = Texts("SlotList", "Slot");
+    ASSERT_EQ(slots.size(), 24u);
+    EXPECT_THAT(std::vector(slots.end() - 3, slots.end()), testing::ElementsAre("Radiator", "Camshaft", "Fuel"));
+    EXPECT_EQ(slots.front(), "Brake");
+
+    ASSERT_TRUE(Hub().selectedEquiped);
+    EXPECT_EQ(Hub().selectedEquiped->type, CarParts::Brake);
+    ASSERT_TRUE(Hub().selectedCustPartBtn);
+    EXPECT_EQ(Hub().selectedCustPartBtn->CustPart(), Hub().SelectedCar()->Slot(CarParts::Brake));
+    // A car must have a brake: the fitted one can be swapped, never removed.
+    EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("Remove")));
+    EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("Equip")));
+    const auto removable = std::ranges::find_if(EditorPartsPannel::kSlotOrder, [](CarParts kind) {
+        return Hub().SelectedCar()->Slot(kind) && !Data().collection.IsMustPart(kind);
+    });
+    ASSERT_NE(removable, EditorPartsPannel::kSlotOrder.end());
+    Hub().SelectedEquiped(&*Hub().equipedPannel->equipedParts.at(*removable));
+    EXPECT_TRUE(UiProbe::IsShown(*UiProbe::Find("Remove")));
+    EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("Equip")));
+
+    // Another brake is not fitted: it offers Equip.
+    const std::vector<Ref<PartsBtn>>& brakes = Hub().partsPannel->allHavingParts.at(CarParts::Brake);
+    ASSERT_GE(brakes.size(), 2u);
+    Hub().SelectedCustPartBtn(&*brakes[1]);
+    EXPECT_FALSE(Hub().selectedEquiped);
+    EXPECT_TRUE(UiProbe::IsShown(*UiProbe::Find("Equip")));
+    EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("Remove")));
+}
+
+TEST_F(ValuesEditorTest, TheBarsShowAPercentAndAChange) {
+    Open();
+    DoubleSlider& bar = *UiProbe::Find("CarEditor/SpeedBar")->Get<DoubleSlider>();
+    bar.SetValue(0);
+    EXPECT_EQ(bar.percentage->Text(), "0% +");
+    EXPECT_EQ(bar.backSlider->GetValue(), 0);
+    bar.SetValue(-5);
+    EXPECT_EQ(bar.percentage->Text(), "-5% +");
+    EXPECT_EQ(bar.frontSlider->GetValue(), -5);
+    bar.SetValue2(120.9f, 12.3f, 133.2f);
+    EXPECT_EQ(bar.oldValue->Text(), "120");
+    EXPECT_EQ(bar.increasingValue->Text(), "12");
+    EXPECT_EQ(bar.newValue->Text(), "133");
+    EXPECT_EQ(bar.increasingValue->GetColor(), (Color{0, 1, 0, 1}));
+    bar.SetValue2(133.2f, -12.3f, 120.9f);
+    EXPECT_EQ(bar.increasingValue->GetColor(), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(ValuesEditorTest, ThePartEditorReadsNumbersLenientlyAndCutsWhatItShows) {
+    Open();
+    const PartPtr brake = Hub().partsDetailed->SelectedCustPart();
+    ASSERT_TRUE(brake && brake->As<Brake>());
+    Type("SpeedRow/Field", "2e1");
+    EXPECT_EQ(brake->speed, 20);
+    EXPECT_EQ(Hub().selectedCustPartBtn->bars.speed->percentage->Text(), "20% +");
+    for (const char* refused : {"fast", "nan", "Infinity"}) {
+        Type("SpeedRow/Field", refused);
+        EXPECT_EQ(brake->speed, 20) << refused;
+        EXPECT_EQ(Field("SpeedRow/Field").Text(), "20") << refused;
+    }
+
+    // A brake stronger than its slider shows the slider's end, and keeps its own force until it is edited.
+    std::dynamic_pointer_cast<Brake>(brake)->BrakeForce = 12;
+    brake->speed = 12.349f;
+    brake->weight = -0.019f;
+    Hub().partsDetailed->Reset();
+    Hub().partsDetailed->SelectedCustPart(brake);
+    EXPECT_EQ(UiProbe::Find("ExtraRow/Title")->Get<Label>()->Text(), "Brake power");
+    EXPECT_EQ(UiProbe::Find("ExtraRow/Slider")->Get<Slider>()->GetValue(), 10);
+    EXPECT_EQ(Field("ExtraRow/Field").Text(), "10");
+    EXPECT_EQ(brake->As<Brake>()->BrakeForce, 12);
+    EXPECT_EQ(Field("SpeedRow/Field").Text(), "12.34");
+    EXPECT_EQ(Field("WeightRow/Field").Text(), "-0.01");
+
+    Hub().SelectedEquiped(&*Hub().equipedPannel->equipedParts.at(CarParts::Engine));
+    EXPECT_EQ(UiProbe::Find("ExtraRow/Title")->Get<Label>()->Text(), "Max RPM");
+    const Slider& rpm = *UiProbe::Find("ExtraRow/Slider")->Get<Slider>();
+    EXPECT_EQ(std::pair(rpm.MinValue(), rpm.MaxValue()), std::pair(5000.f, 11000.f));
+}
+
+TEST_F(ValuesEditorTest, TheGearCountStaysBetweenThreeAndElevenForwardGears) {
+    Open();
+    Tap("CarTab");
+    Type("GearCount", "2");
+    EXPECT_THAT(Texts("GearList", "Number"), testing::ElementsAre("N", "1", "2", "3"));
+    EXPECT_EQ(Hub().SelectedCar()->gearSet.gears.size(), 4u);
+    Type("GearCount", "20");
+    EXPECT_EQ(Texts("GearList", "Number").size(), 12u);
+    EXPECT_EQ(Hub().SelectedCar()->gearSet.gears.size(), 12u);
+    EXPECT_EQ(Hub().SelectedCar()->gearSet.gears.back().torque, 0);
+    Type("GearCount", "many");
+    EXPECT_EQ(Field("GearCount").Text(), "11");
+}
+
+// Only a better part of a performance kind is an upgrade, and an empty slot is beaten by any part.
+TEST_F(ValuesEditorTest, FittingABetterPerformancePartIsAnUpgrade) {
+    Open();
+    int upgrades = 0;
+    Node& listener = Build("<node name=\"Listener\"/>");
+    MissionEvents::OnVehicleUpgrade.Add(&listener, [&] { ++upgrades; });
+    const CarPtr car = Hub().SelectedCar();
+    const auto equip = [&](CarParts kind, std::size_t index) {
+        Hub().SelectedCustPartBtn(&*Hub().partsPannel->allHavingParts.at(kind).at(index));
+        Tap("Equip");
+        Frames();
+        EXPECT_EQ(car->Slot(kind), Hub().partsPannel->allHavingParts.at(kind).at(index)->CustPart());
+    };
+
+    ASSERT_FALSE(car->Slot(CarParts::Nos));
+    equip(CarParts::Nos, 0);
+    EXPECT_EQ(upgrades, 1);
+
+    const std::vector<Ref<PartsBtn>>& brakes = Hub().partsPannel->allHavingParts.at(CarParts::Brake);
+    std::dynamic_pointer_cast<Brake>(brakes[1]->CustPart())->BrakeForce = car->brake()->BrakeForce;
+    equip(CarParts::Brake, 1);
+    EXPECT_EQ(upgrades, 1);
+    std::dynamic_pointer_cast<Brake>(brakes[2]->CustPart())->BrakeForce = car->brake()->BrakeForce + 1;
+    equip(CarParts::Brake, 2);
+    EXPECT_EQ(upgrades, 2);
+
+    car->ClearSlot(CarParts::Spoiler);
+    Hub().equipedPannel->FillAllParts(*car);
+    equip(CarParts::Spoiler, 0);
+    EXPECT_EQ(upgrades, 2);
+}
+
+TEST_F(ValuesEditorTest, TheSavedNamesEndWithLoadFromPhoneAndAnEmptyReadLeavesThem) {
+    ValuesEditor& editor = Open();
+    Await(TheDatabase().Write({ValuesEditor::kPresetsNode, "Designer"}, *ReadFile(PresetFile())));
+    Tap("Presets");
+    Run(0.5f);
+    EXPECT_THAT(Texts("SavedNames/List/Names", "Name"), testing::ElementsAre("Designer", "Tester", "Load from phone"));
+    Tap("CloseNames");
+
+    Await(TheDatabase().Write({ValuesEditor::kPresetsNode}, "null"));
+    Tap("Presets");
+    Run(0.5f);
+    EXPECT_THAT(Texts("SavedNames/List/Names", "Name"), testing::ElementsAre("Designer", "Tester", "Load from phone"));
+    EXPECT_TRUE(editor.dataSnapshot);
+}
+
+// A catalogue's names, one heading for each run of one kind: the brakes together, the ECUs under the next.
+TEST_F(ValuesEditorTest, LoadingIntoTheCatalogueListsItsNamesByKind) {
+    ValuesEditor& editor = Open();
+    ValuesEditorData preset = MakePreset(Data(), editor.settingsCars);
+    preset.cars.resize(1);  // The first model's parts only.
+    Await(TheDatabase().Write({ValuesEditor::kPresetsNode, "Designer"}, preset.ToJson()));
+    editor.loadInEditorFrom = "Designer";
+    Tap("LoadCatalogue");
+    const Path names = Path(Application::DataFolder().string() + "/carParss.txt");
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(names); }));
+    Run(0.5f);
+
+    const Collection::CarData& amg = Data().collection.carData2.Get(AMG_GT);
+    std::string brakesThenEcus = "\n\tBrake";
+    for (const PartPtr& part : amg.GetAllOfType(CarParts::Brake)) brakesThenEcus += "\n\t\t" + part->partname;
+    brakesThenEcus += "\n\tECU";
+    ASSERT_GE(amg.GetAllOfType(CarParts::Brake).size(), 2u);
+    const std::string text = *ReadFile(names);
+    EXPECT_THAT(text, testing::StartsWith("\nAMG_GT\n\tBody\n\t"));
+    EXPECT_THAT(text,
+                testing::HasSubstr(brakesThenEcus + "\n\t\t" + amg.GetAllOfType(CarParts::ECU).front()->partname));
+}
+
+// The on-screen log keeps the last 20 lines, over scene changes, and takes lines from any thread.
+TEST_F(ValuesEditorTest, TheOnScreenLogKeepsTheLastTwentyLines) {
+    LoadPrefab("editor/debug-log")->Instantiate();
+    Open();
+    Frames();
+    for (int line = 1; line <= 21; ++line) Log::Warn("line {}", line);
+    Frames();
+    const auto lines = [] {
+        std::vector<std::string> all;
+        for (const Ref<Node>& line : DebugLogScript::instance->textsQueue)
+            all.push_back(line->GetInChildren<Label>()->Text());
+        return all;
+    };
+    ASSERT_EQ(lines().size(), 20u);
+    EXPECT_EQ(lines().front(), "line 2");
+    EXPECT_EQ(lines().back(), "line 21");
+
+    Scenes::LoadNow("Menu");
+    Run(1);
+    EXPECT_EQ(lines().back(), "line 21");
+    std::thread([] { Log::Error("from a worker"); }).join();
+    Frames();
+    EXPECT_EQ(lines().back(), "from a worker");
+    EXPECT_EQ(lines().size(), 20u);
+    EXPECT_TRUE(UiProbe::ShowsText("from a worker"));
+}
 }  // namespace
 }  // namespace zv
