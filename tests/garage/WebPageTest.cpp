@@ -4,6 +4,7 @@
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
 #include "decals/Decal.h"
+#include "decals/RecentColors.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Locale.h"
 #include "engine/ui/ColorPicker.h"
@@ -269,6 +270,38 @@ TEST_F(WebPageTest, SomeRimsAndCalipersTakePaintAndTheRimLightIsPaidFor) {
     EXPECT_EQ(Owned().Slot(CarParts::Rims)->color, kTeal);
     Restart();
     EXPECT_EQ(Owned()._rimLightValue, 0.5f);
+}
+
+// The body chosen before the rims is paid for with them, and both colours join the strip of recent ones.
+TEST_F(WebPageTest, OnePaymentTakesEveryLayerPaintedSinceTheLast) {
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+    };
+    const Color factory = Owned().body->color;
+    Fit(Owned(), CarParts::Rims, 2);
+    Data().progress.SetCoins(49);
+    OpenShop();
+    OpenPaint();
+    const RecentColors& strip = *UiProbe::Find("RecentPaint")->Get<RecentColors>();
+    Press({"Layers/BodyLayer"});
+    Shop().colorPicker->Select(kPlum);
+    Press({"Layers/FrontRim"});
+    Shop().colorPicker->Select(kTeal);
+    Press({"PayPaint"});
+    EXPECT_EQ(Coins(), 49);
+    EXPECT_EQ(Owned().body->color, factory);
+    EXPECT_EQ(strip.recentColors, std::vector<Color>(5, Color::white));
+
+    Data().progress.SetCoins(100);
+    Press({"PayPaint"});
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Owned().body->color, kPlum);
+    EXPECT_EQ(Owned().Slot(CarParts::Rims)->color, kTeal);
+    EXPECT_EQ(strip.recentColors, (std::vector{kTeal, kPlum, Color::white, Color::white, Color::white}));
+
+    Restart();
+    EXPECT_TRUE(near(Owned().body->color, kPlum));
+    EXPECT_TRUE(near(Owned().Slot(CarParts::Rims)->color, kTeal));
 }
 
 TEST_F(WebPageTest, UnpaidPaintAndTriedPartsAreLeftBehind) {

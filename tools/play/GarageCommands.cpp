@@ -69,6 +69,21 @@ const Condition repainted("repainted", [](Words&) {
     };
 });
 
+// paint KIND RRGGBB: the selected car's body (KIND Body), or its part of that kind, wears this colour.
+const Condition paint("paint", [](Words& words) {
+    const auto kind = ReadEnum<CarParts>(words, kCarPartsCount);
+    const std::string hex = words.Text();
+    const std::optional<Color> wanted = Color::Parse("#" + hex);
+    if (!wanted) throw std::runtime_error("'" + hex + "' is no colour");
+    return [kind, wanted = *wanted] {
+        const PartPtr part = Selected().Slot(kind);
+        if (kind != CarParts::Body && !part) return false;
+        const Color worn = kind == CarParts::Body ? Selected().body->color : part->color;
+        return std::abs(worn.r - wanted.r) < 0.01f && std::abs(worn.g - wanted.g) < 0.01f &&
+               std::abs(worn.b - wanted.b) < 0.01f;
+    };
+});
+
 const Condition finalDrive("final-drive", [](Words& words) {
     return [wanted = words.Number()] { return Selected().finalDriveValue == wanted; };
 });

@@ -2,6 +2,7 @@
 #include "cars/CarManagement.h"
 #include "core/shell/Notices.h"
 #include "core/state/GameData.h"
+#include "decals/RecentColors.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,20 @@ void CopyPaint(const Car& sample, Car& car) {
     }
 }
 
+// The colours that `sample` would give `car`, each once: the body's first, then the parts' kind by kind.
+std::vector<Color> NewColours(const Car& sample, const Car& car) {
+    std::vector<Color> colours;
+    const auto add = [&colours](Color colour) {
+        if (std::ranges::find(colours, colour) == colours.end()) colours.push_back(colour);
+    };
+    if (sample.body->color != car.body->color) add(sample.body->color);
+    for (const PartPtr& part : car.GetAllParts()) {
+        const PartPtr painted = sample.Slot(part->part);
+        if (painted && painted->color != part->color) add(painted->color);
+    }
+    return colours;
+}
+
 bool HaveSamePaint(const Car& a, const Car& b) {
     const auto matches = [&a, &b](CarParts kind) {
         return !a.Slot(kind) || !b.Slot(kind) || a.Slot(kind)->color == b.Slot(kind)->color;
@@ -50,6 +65,7 @@ void ShopPaint::BindPaint(Binder& bind) {
     bind.Field("rimLightSlider", rimLightSlider);
     bind.Field("payButton", payButton);
     bind.Field("paintPriceText", paintPriceText);
+    bind.Field("recentPaint", recentPaint);
     bind.Field("paintButotnAnimator", paintButotnAnimator);
     bind.Field("paintButton", paintButton);
 }
@@ -138,8 +154,15 @@ void WebPage::Paint() {
         Notices::Show("what", "shop.no-coins", Notices::kLongSeconds);
         return;
     }
+    // Every layer painted since the last purchase is paid for, so each of its colours is a recent one; the colour
+    // still in the picker was chosen last and goes first.
+    std::vector<Color> paid = NewColours(*garageSkpt->selectedCarTemp, ShownCar());
+    if (const auto open = std::ranges::find(paid, colorPicker->Current()); open != paid.end()) {
+        std::rotate(open, open + 1, paid.end());
+    }
     CopyPaint(*garageSkpt->selectedCarTemp, ShownCar());
     game.SaveData();
+    for (const Color colour : paid) recentPaint->SetRecentColor(colour);
     garageSkpt->PaintSound();
 }
 

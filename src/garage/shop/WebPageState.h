@@ -18,6 +18,7 @@ class DecalSelectionButton;
 class Label;
 class PartsGarrageScrollView;
 class PartTileGrid;
+class RecentColors;
 class RectTransform;
 class ScrollView;
 class Slider;
@@ -95,6 +96,7 @@ struct ShopPaint {
     Ref<Slider> rimLightSlider;
     Ref<Button> payButton;
     Ref<Label> paintPriceText;
+    Ref<RecentColors> recentPaint;  // Takes every colour that a purchase puts on the car.
 
     bool paintOpen = true;
     Ref<Animator> paintButotnAnimator;
