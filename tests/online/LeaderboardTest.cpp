@@ -204,8 +204,11 @@ TEST_F(Leaderboard, ALaterClassWinsOverSlowAnswersAndFailuresKeepTheRows) {
     classes.SetValue(0);
     Run(2);
     EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(classes.GetValue(), 1) << "the choice goes back to the class of the rows";
     Server().SetConditions({});
-    classes.SetValue(1);
+    board.LoadMore();
+    Run(2);
+    EXPECT_EQ(Rows().back(), "13 Me E 30.000 yellow") << "and more of it can be read";
     classes.SetValue(0);
     Run(2);
     EXPECT_EQ(Rows().back(), "13 Me F 20.000 green");

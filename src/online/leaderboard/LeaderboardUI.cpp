@@ -140,7 +140,10 @@ Task LeaderboardUI::LoadLeaderboard(std::string carClass) {
         page = co_await reader.GetCarClassBatch(carClass, LeaderboardReader::kPageSize);
     } catch (const std::exception& error) {
         Log::Warn("The best-time board could not read class {}: {}", carClass, error.what());
-        if (IsCurrent(load)) answered = load;
+        if (IsCurrent(load)) {
+            answered = load;
+            KeepShownClass();
+        }
         co_return;
     }
     if (!IsCurrent(load)) co_return;
@@ -148,6 +151,17 @@ Task LeaderboardUI::LoadLeaderboard(std::string carClass) {
     reader.Accept(page);
     loadedEntries = std::move(page.entries);
     Show(carClass);
+}
+
+// The rows stay, so the choice and the paging go back to theirs: the class can be chosen again, and more of it read.
+void LeaderboardUI::KeepShownClass() {
+    if (!shown) return;
+    reader = *shown;
+    currentClass = reader.currentClass;
+    const std::vector<std::string> options = classDropdown->Options();
+    if (const auto option = std::ranges::find(options, currentClass); option != options.end()) {
+        classDropdown->SetValueSilently(int(option - options.begin()));
+    }
 }
 
 void LeaderboardUI::LoadMore() {
@@ -170,6 +184,7 @@ Task LeaderboardUI::LoadMorePage() {
 }
 
 void LeaderboardUI::Show(const std::string& carClass) {
+    shown = reader;
     const std::string userId = AccountId();
     display->ShowTopList(loadedEntries, carClass, userId);
     const int board = ++boards;

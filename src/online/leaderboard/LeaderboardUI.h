@@ -1,6 +1,7 @@
 // The best-time board: a class's fastest ranked drag times, ten more at a time, and the player's own place below them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,14 @@ private:
     Task TryShowPlayerRow(std::string carClass, int board);
     bool IsCurrent(int load) const { return load == loads; }
     void Show(const std::string& carClass);
+    void KeepShownClass();
 
     Ref<Dropdown> classDropdown;
     Ref<LeaderboardDisplay> display;
     Ref<Node> loadingSign;  // Shown while the rows on screen wait for an answer.
 
     LeaderboardReader reader;
+    std::optional<LeaderboardReader> shown;  // The paging of the rows on screen, once there are any.
     LeaderboardReader::BestClass opening;  // What the start found of the player, for the first own row.
     std::vector<LeaderboardEntry> loadedEntries;
     std::string currentClass = "F";
