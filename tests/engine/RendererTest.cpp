@@ -245,6 +245,21 @@ TEST_F(Rendering, TheCensusOfTexturesAccountsForEveryCopyByWhereItCameFrom) {
     EXPECT_GT(census.written.bytes, census.atlas.bytes);
 }
 
+TEST_F(Rendering, ABlankPictureKeepsNoCopyUntilItIsPainted) {
+    SpriteRenderer& layer = Show({kWhite}, "size='100'");
+    const TexturePtr canvas = Texture::Create(64, 64, Filter::Point);
+    layer.sprite = Sprite::Create(canvas);
+    EXPECT_THAT(At(0, 0), Is(kBlack));
+    const size_t whileBlank = renderer.TextureBytes();
+    EXPECT_LT(whileBlank, 64 * 64 * sizeof(Color32));
+
+    canvas->SetRegion(0, 0, Bitmap(64, 64, kRed));
+    EXPECT_THAT(At(0, 0), Is(kRed));
+    EXPECT_GE(renderer.TextureBytes(), whileBlank + 64 * 64 * sizeof(Color32));
+    canvas->SetRegion(0, 0, Bitmap(64, 64));
+    EXPECT_THAT(At(0, 0), Is(kBlack));
+}
+
 TEST_F(Rendering, ASheetThatNothingListsForTwoSecondsGoes) {
     Node& coin = Build("<sprite sprite='icons/coin' size='180'/>");
     Show({kRed}, "size='20'");
@@ -313,7 +328,9 @@ TEST_F(Rendering, TextureMemoryStaysBoundedAndIsGivenBack) {
     std::vector<SpritePtr> pages;
     SpriteRenderer& shown = Show({kRed}, "size='50'");
     for (int i = 0; i < 12; ++i) {
-        pages.push_back(Sprite::Create(Texture::Create(2048, 2048, Filter::Exact)));
+        const TexturePtr page = Texture::Create(2048, 2048, Filter::Exact);
+        page->SetRegion(0, 2047, Bitmap(1, 1, kRed));  // A blank one would take no copy.
+        pages.push_back(Sprite::Create(page));
         shown.sprite = pages.back();
         renderer.Draw();
     }

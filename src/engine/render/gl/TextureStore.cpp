@@ -219,6 +219,9 @@ void TextureStore::Prepare(std::span<const TextureUse> uses) {
 }
 
 GLuint TextureStore::Bind(const TexturePtr& texture, float leastScale) {
+    // A blank picture made at run time, such as an unpainted decal layer, reads as one clear texel does, with no copy.
+    const bool written = texture->File().empty() && !texture->Drawing();
+    if (written && texture != Texture::Transparent() && texture->IsBlank()) return Bind(Texture::Transparent());
     Copy& copy = copies[texture->Id()];
     copy.source = texture;
     copy.lastUse = copy.lastListed = frame;
