@@ -4,11 +4,13 @@
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/SceneLoader.h"
 #include "engine/animation/Animator.h"
+#include "engine/locale/Locale.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
 #include "missions/calendar/CalendarRules.h"
 #include "missions/calendar/DailyRewardManager.h"
+#include "missions/calendar/MissionDisplays.h"
 #include "missions/calendar/MissionFigures.h"
 #include "missions/calendar/MonthlyChallengePage.h"
 #include "support/GameTest.h"
@@ -194,6 +196,37 @@ TEST_F(CalendarTest, WeekTwoShowsEveryLookOfATile) {
     // The claimed tile's animation stays off when the slot shows another week.
     Calendar().JumpToWeek(1);
     EXPECT_FALSE(At("Days/Day0").Get<Animator>()->Enabled());
+}
+
+// Each mission's text on its tile and the widget, and its title in the drawer, in every language: wrapped, but neither
+// cut off nor shrunk out of reach.
+TEST_F(CalendarTest, EveryMissionReadsWholeOnItsTileTheWidgetAndTheDrawer) {
+    OpenMenu();
+    OpenPage();
+    MonthlyChallengePage& page = *At("MonthlyPage").Get<MonthlyChallengePage>();
+    MissionDrawerUI& drawer = *UiProbe::Find("MissionDrawer")->Get<MissionDrawerUI>();
+    const auto expectWhole = [](const std::string& path, const std::string& where) {
+        Label& label = *At(path).Get<Label>();
+        ASSERT_FALSE(label.VisibleText().empty()) << where;
+        EXPECT_FALSE(label.Layout().IsTruncated()) << where << ": " << label.VisibleText();
+        EXPECT_GE(label.Layout().FontSize(), 0.9f * label.FontSize()) << where << ": " << label.VisibleText();
+    };
+    for (const char* language : {"en", "de", "it", "fr", "ja", "ru"}) {
+        Locale::Select(language);
+        for (int day = 1; day <= DailyRewardCloudData::kDays; ++day) {
+            Record().currentWeek = CalendarRules::WeekOf(day);
+            Record().currentDay = CalendarRules::DayOf(day);
+            Calendar().RefreshUI();
+            page.Refresh();
+            drawer.Open();
+            Frames(2);
+            const std::string where = std::string(language) + " day " + std::to_string(day);
+            expectWhole("Days/Day" + std::to_string(CalendarRules::DayOf(day) - 1) + "/Card/Mission", where + " tile");
+            expectWhole("MissionWidget/Mission", where + " widget");
+            expectWhole("DrawerTitle", where + " drawer");
+        }
+    }
+    Locale::Select("en");
 }
 
 }  // namespace
