@@ -441,6 +441,24 @@ TEST(CalendarRules, ABrokenRecordIsRepairedWithoutLosingWhatItHolds) {
         {"an absurd one", [](auto&) {}, 1e9f, [](auto& r) { EXPECT_FLOAT_EQ(r.dailyGameplaySeconds, 600); }},
         {"no date", [](auto& r) { r.lastLoginDate.clear(); }, 0,
          [](auto& r) { EXPECT_EQ(r.lastLoginDate, "2026-12-29"); }},
+        // Left as it was, no later date check could count the days from it.
+        {"a date that is no date", [](auto& r) { r.lastLoginDate = "yesterday"; }, 0,
+         [](auto& r) { EXPECT_EQ(r.lastLoginDate, "2026-12-29"); }},
+        {"states that no day has",
+         [](auto& r) {
+             r.dayMissionStates[0].state = Claimed;
+             r.dayMissionStates[1].state = Current;
+             r.dayMissionStates[4].state = static_cast<DayMissionState>(9);
+             r.suspendedDayPreviousState = static_cast<DayMissionState>(-1);
+             r.currentDay = 2;
+         },
+         0,
+         [](auto& r) {
+             EXPECT_EQ(r.dayMissionStates[4].state, Locked);
+             EXPECT_EQ(r.suspendedDayPreviousState, Current);
+         }},
+        {"only states that no day has", [](auto& r) { r.dayMissionStates[0].state = static_cast<DayMissionState>(7); },
+         0, [](auto& r) { EXPECT_EQ(r.dayMissionStates[0].state, Current); }},
         {"a replay of day 40",
          [](auto& r) {
              r.isRecoveringMission = true;

@@ -18,6 +18,10 @@ DayMissionState& Stored(DailyRewardCloudData& record, int absoluteDay) {
     return record.dayMissionStates.at(static_cast<std::size_t>(absoluteDay - 1)).state;
 }
 
+bool IsKnown(DayMissionState state) {
+    return static_cast<int>(state) >= static_cast<int>(Locked) && static_cast<int>(state) <= static_cast<int>(Missed);
+}
+
 bool IsFinished(std::optional<DayMissionState> state) {
     return state == Completed || state == Claimed;
 }
@@ -496,11 +500,17 @@ void Repair(DailyRewardCloudData& record, float storedSeconds, const std::string
     if (record.currentWeek < 1 || record.currentWeek > kWeeks) record.currentWeek = 1;
     if (record.currentDay < 1 || record.currentDay > kDaysPerWeek) record.currentDay = 1;
     if (record.dayMissionStates.size() < static_cast<std::size_t>(kDays)) record.dayMissionStates.resize(kDays);
+    // A state that no day can have shows and counts as nothing; it becomes what a fresh day is.
+    for (DayMissionData& day : record.dayMissionStates) {
+        if (!IsKnown(day.state)) day.state = Locked;
+    }
+    if (!IsKnown(record.suspendedDayPreviousState)) record.suspendedDayPreviousState = Current;
     const bool anyUnlocked =
         std::ranges::any_of(record.dayMissionStates.begin(), record.dayMissionStates.begin() + kDays,
                             [](const DayMissionData& day) { return day.state != Locked; });
     if (!anyUnlocked) record.dayMissionStates.front().state = Current;
-    if (record.lastLoginDate.empty()) record.lastLoginDate = todayText;
+    // A date that cannot be read would stop every later check: count the days from today instead.
+    if (record.lastLoginDate.empty() || !ReadDate(record.lastLoginDate)) record.lastLoginDate = todayText;
     const float stored = std::clamp(storedSeconds, 0.0f, REQUIRED_GAMEPLAY_SECONDS);
     record.dailyGameplaySeconds = std::clamp(record.dailyGameplaySeconds, 0.0f, REQUIRED_GAMEPLAY_SECONDS);
     if (stored > record.dailyGameplaySeconds) record.dailyGameplaySeconds = stored;
