@@ -141,6 +141,39 @@ TEST_F(RemoteConfiguration, ShowsTheStoreUpdateOnAPhoneWithAnOlderVersion) {
     EXPECT_FALSE(Shown("AppUpdatePanel")) << "a broken file keeps the defaults";
 }
 
+// Each read gives the fetched value of its type, and the default for a missing key, another type or a number too big.
+TEST_F(RemoteConfiguration, TypedReadsFallBackToTheirDefaults) {
+    settingsFile = dataFolder / "remote-config.json";
+    WriteFileAtomically(settingsFile, R"({"environments": {"zorvane-production": {"text": "hi", "flag": true, "ratio": 0.5,
+        "count": 7, "big": 9000000000, "nested": {"a": 1}, "digits": "7"}}})");
+    Launch("3.4.23");
+    const RemoteSettings& read = RemoteSettings::Current();
+    EXPECT_EQ(read.GetString("text"), "hi");
+    EXPECT_EQ(read.GetString("flag"), "");
+    EXPECT_TRUE(read.GetBool("flag"));
+    EXPECT_FALSE(read.GetBool("text"));
+    EXPECT_FLOAT_EQ(read.GetFloat("ratio"), 0.5f);
+    EXPECT_FLOAT_EQ(read.GetFloat("digits"), 0);
+    EXPECT_EQ(read.GetInt("count"), 7);
+    EXPECT_EQ(read.GetInt("big"), 0);
+    EXPECT_EQ(read.GetInt("missing", 3), 3);
+    EXPECT_EQ(read.GetLong("big"), 9000000000);
+    EXPECT_EQ(read.GetJson("nested"), R"({"a":1})");
+    EXPECT_EQ(read.GetJson("text"), "{}");
+
+    // The manager hands each listener a way to read keys of its own type.
+    struct Listener : Object {} listener;
+    int count = -1;
+    std::string nested;
+    RemoteConfigManager::IntCallback.Add(&listener, [&](const RemoteConfigManager::Lookup<int>& lookup) { count = lookup("count"); });
+    RemoteConfigManager::JsonCallback.Add(&listener, [&](const RemoteConfigManager::Lookup<std::string>& lookup) {
+        nested = lookup("nested");
+    });
+    Scenes::FindComponent<RemoteConfigManager>()->GetDatas();
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(nested, R"({"a":1})");
+}
+
 TEST_F(RemoteConfiguration, OffersTheSeasonalGiftUntilItIsClaimed) {
     for (const auto& [level, early] : {std::pair{10, true}, {11, false}}) {
         Data().progress.xp = level;
