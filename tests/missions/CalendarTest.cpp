@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
+#include "missions/MissionEvents.h"
 #include "missions/calendar/CalendarRules.h"
 #include "missions/calendar/DailyRewardManager.h"
 #include "missions/calendar/MissionDisplays.h"
@@ -163,6 +164,41 @@ TEST_F(CalendarTest, AReplayIsSavedAsSoonAsTheAdHasPaidForIt) {
     EXPECT_EQ(Record().suspendedDayNumber, 2);
 }
 
+// Today, a distance day, waits while day 4 is replayed. The replay's completion opens the drawer for the replay; today
+// then opens it again at its target and at its own completion.
+TEST_F(CalendarTest, AFinishedReplayLeavesTodaysDrawerToOpenForToday) {
+    DailyRewardCloudData& record = Record();
+    record.currentDay = 5;
+    for (int day = 1; day <= 5; ++day) {
+        record.dayMissionStates[static_cast<std::size_t>(day - 1)].state = day < 4    ? DayMissionState::Claimed
+                                                                           : day == 4 ? DayMissionState::Missed
+                                                                                      : DayMissionState::Current;
+    }
+    OpenMenu();
+    const MissionDrawerUI& drawer = *UiProbe::Find("MissionDrawer")->Get<MissionDrawerUI>();
+    ASSERT_EQ(Calendar().GetCurrentMission().subType, MissionSubType::DistanceDriven);
+    DailyRewardManager::GiveRewardLoginChallenge(4);
+    Frames(2);
+    ASSERT_TRUE(record.isRecoveringMission);
+    ASSERT_EQ(Calendar().GetCurrentMission().subType, MissionSubType::PerfectShift);
+    record.dailyGameplaySeconds = 600;
+    for (int shift = 0; shift < static_cast<int>(Calendar().GetCurrentTarget()); ++shift)
+        MissionEvents::OnPerfectShift();
+    ASSERT_FALSE(record.isRecoveringMission);
+    EXPECT_EQ(CalendarRules::StoredState(record, 4), DayMissionState::Completed);
+    EXPECT_TRUE(drawer.IsOpen());
+    Run(4);
+
+    MissionEvents::OnDistanceDriven(Calendar().GetCurrentTarget());
+    EXPECT_TRUE(drawer.IsOpen());
+    Run(4);
+    ASSERT_FALSE(drawer.IsOpen());
+    record.dailyGameplaySeconds = 599;
+    Run(1.5f);
+    ASSERT_TRUE(record.missionCompleted);
+    EXPECT_TRUE(drawer.IsOpen());
+}
+
 TEST_F(CalendarTest, WeekTwoShowsEveryLookOfATile) {
     DailyRewardCloudData& record = Record();
     record.currentWeek = 2;
@@ -178,6 +214,9 @@ TEST_F(CalendarTest, WeekTwoShowsEveryLookOfATile) {
     OpenPage();
     // Day 11 is stored Current but waits for the missed day 10; day 12 is today.
     EXPECT_EQ(Tiles(), "KDMPCLL");
+    // Day 9 waits for its claim, today does not: the badge shows, the trophy stays dark.
+    EXPECT_TRUE(Shown("Trophy/TrophyBadge"));
+    EXPECT_FALSE(Shown("Trophy/TrophyGlow"));
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(TextOf("Days/Day" + std::to_string(i) + "/Card/Title"), "DAY " + std::to_string(8 + i));
     const float cardAlphas[]{0.5f, 0.3f, 0.6f, 0.6f, 1, 0.5f, 0.5f};

@@ -187,10 +187,13 @@ void DailyRewardManager::CheckMissionCompletion() {
     if (CloudData().missionCompleted) return;
     auto calendar = Calendar();
     const CalendarRules::Completion completion = CalendarRules::CheckCompletion(calendar);
+    // Decided for the mission just checked and on its day's flags: a finished replay hands the day back to today,
+    // whose drawer must still open at its own target and completion.
+    const CalendarRules::DrawerOpening opening = CalendarRules::DrawerAfterCheck(calendar, completion);
     if (completion.completedNow) OnMissionCompleted();
     RefreshMissionProgressUI();
     RefreshMissionWidget();
-    HandleMissionProgressUI(completion);
+    HandleMissionProgressUI(opening);
 }
 
 void DailyRewardManager::OnMissionCompleted() {
@@ -212,9 +215,7 @@ void DailyRewardManager::OnMissionCompleted() {
     Save();
 }
 
-void DailyRewardManager::HandleMissionProgressUI(const CalendarRules::Completion& completion) {
-    auto calendar = Calendar();
-    const CalendarRules::DrawerOpening opening = CalendarRules::DrawerAfterCheck(calendar, completion);
+void DailyRewardManager::HandleMissionProgressUI(CalendarRules::DrawerOpening opening) {
     if (opening == CalendarRules::DrawerOpening::None) return;
     if (opening == CalendarRules::DrawerOpening::OpenWithGameplayNotice && missionDrawerUI) {
         missionDrawerUI->ShowGameplayTimePopup();

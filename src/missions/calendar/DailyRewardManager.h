@@ -120,7 +120,7 @@ private:
     void AddProgress(float amount);
     void CheckMissionCompletion();
     void OnMissionCompleted();
-    void HandleMissionProgressUI(const CalendarRules::Completion& completion);
+    void HandleMissionProgressUI(CalendarRules::DrawerOpening opening);
     void AddGameplayTime(float seconds);
 
     // What follows a change of day, month or replay.
