@@ -349,6 +349,20 @@ TEST_F(ValuesEditorTest, TheListsShowEveryModelKindAndSlotWithTheBrakeSelected) 
     EXPECT_FALSE(UiProbe::IsShown(*UiProbe::Find("Remove")));
 }
 
+// The readout cuts toward zero, miles per hour included: 12.875 km/h are 8.0001 mph.
+TEST_F(ValuesEditorTest, TheReadoutShowsNeutralAndCutsToTwoDecimals) {
+    Open();
+    EXPECT_TRUE(RunUntil([] { return UiProbe::Find("Readout/Gear/Value")->Get<Label>()->Text() == "N"; }));
+    LogTable& table = *UiProbe::Find("Readout")->Get<LogTable>();
+    table.UpdateValues(1000.005f, 12.875f, "3", 7.999f, -7.999f);
+    EXPECT_EQ(table.rpm->Text(), "1000");
+    EXPECT_EQ(table.speedkmph->Text(), "12.87");
+    EXPECT_EQ(table.speedmph->Text(), "8");
+    EXPECT_EQ(table.cGear->Text(), "3");
+    EXPECT_EQ(table.torque->Text(), "7.99");
+    EXPECT_EQ(table.topspeed->Text(), "-7.99");
+}
+
 TEST_F(ValuesEditorTest, TheBarsShowAPercentAndAChange) {
     Open();
     DoubleSlider& bar = *UiProbe::Find("CarEditor/SpeedBar")->Get<DoubleSlider>();
