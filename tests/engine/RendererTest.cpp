@@ -229,6 +229,26 @@ TEST_F(Rendering, ASheetIsKeptInNoMoreDetailThanIsSeenAndGoesWithItsScene) {
     EXPECT_LT(renderer.TextureBytes(), whileSmall);
 }
 
+// Built after a scene change and before its first frame, the pictures are decoded while the scene is built.
+TEST_F(Rendering, ASheetDecodedAheadOfANewScenesFirstFrameIsKeptAtTheDetailThatFrameShows) {
+    SpriteRenderer& coin = *Build("<sprite sprite='icons/coin' size='32'/>").Get<SpriteRenderer>();
+    EXPECT_GT(At(0, 0).r, 150);
+    const size_t small = renderer.TextureBytes();
+    coin.size = Vec2(180);
+    EXPECT_GT(At(0, 0).r, 150);
+    const size_t large = renderer.TextureBytes();
+
+    for (const auto& [size, bytes] : {std::pair{32, small}, {180, large}}) {
+        Scenes::LoadNow("Empty");
+        renderer.Draw();  // Which gives the sheet back.
+        Scenes::LoadNow("Empty");
+        Build("<camera size='100'/>");
+        Build(fmt::format("<sprite sprite='icons/coin' size='{}'/>", size));
+        EXPECT_GT(At(0, 0).r, 150) << size;
+        EXPECT_EQ(renderer.TextureBytes(), bytes) << size;
+    }
+}
+
 TEST_F(Rendering, TheCensusOfTexturesAccountsForEveryCopyByWhereItCameFrom) {
     Build("<sprite sprite='icons/coin' size='180'/>");
     Show({kRed, kGreen}, "size='20'");

@@ -24,6 +24,7 @@ struct Director : System {
     };
 
     std::string activeName;
+    int generation = 0;
     std::optional<Request> pending;
     Event<const std::string&, int> loaded;
 };
@@ -72,6 +73,7 @@ void Activate(const std::string& name, const Element& source) {
 
     Director& director = Runtime::Get<Director>();
     director.activeName = name;
+    ++director.generation;
     Clock& clock = Runtime::Get<Clock>();
     clock.sceneLoadedAt = clock.now;
 
@@ -131,6 +133,10 @@ void CompletePendingLoad() {
 
 const std::string& ActiveName() {
     return Runtime::Get<Director>().activeName;
+}
+
+int Generation() {
+    return Runtime::Get<Director>().generation;
 }
 
 int ActiveIndex() {

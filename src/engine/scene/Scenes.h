@@ -34,6 +34,7 @@ void ReadAhead(const std::string& name, std::function<void(const Element&)> then
 void CompletePendingLoad();            // For the frame loop.
 
 const std::string& ActiveName();
+int Generation();   // How many scenes have been activated; it counts the next one as soon as it starts to be built.
 int ActiveIndex();  // The place in assets/scenes/index.json, or -1.
 const std::string& NameAt(int index);
 Event<const std::string&, int>& Loaded();  // Name and index; after the wakes, before the starts.

@@ -14,6 +14,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Prefetch.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/Scenes.h"
 
 namespace zv {
 namespace {
@@ -36,7 +37,7 @@ Texture::Upload Decode(const std::filesystem::path& file, bool halved, bool leve
     return upload;
 }
 
-// The store that has yet to draw its first frame, and takes what is prefetched until then. Main thread only.
+// The latest store, which takes what is prefetched. Main thread only.
 TextureStore* prefetchingStore = nullptr;
 
 // Pictures decoded before there was a store, by texture.
@@ -86,7 +87,9 @@ void FindPictures(const Element& element, std::vector<TexturePtr>& found) {
 }  // namespace
 
 void PrefetchTexture(const TexturePtr& texture) {
-    if (prefetchingStore && texture && !texture->File().empty()) prefetchingStore->Prefetch(texture);
+    if (prefetchingStore && texture && !texture->File().empty() && prefetchingStore->Prefetching()) {
+        prefetchingStore->Prefetch(texture);
+    }
 }
 
 // As many threads as the store's decoders, each taking the next file, so the first in the scene comes first.
@@ -195,7 +198,9 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
-    if (++frame == 1) TakePrefetched(uses);
+    if (Prefetching()) TakePrefetched(uses);
+    ++frame;
+    shownGeneration = Scenes::Generation();
     const bool roomToSpare = Bytes() <= kBudget;
     for (const TextureUse& use : uses) {
         if (!Holds(*use.texture)) continue;
@@ -291,7 +296,8 @@ void TextureStore::Request(const TextureUse& use) {
     const bool lacksLevels = Holds(texture) && !copies.at(texture.Id()).hasLevels && needsLevels &&
                              texture.Width() * texture.Height() > 1;
     if (Holds(texture) && (halved || !copies.at(texture.Id()).halved) && !lacksLevels) return;
-    decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved, needsLevels), halved};
+    decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved, needsLevels), halved, false,
+                               needsLevels};
 }
 
 // One file at a time, so that it takes little from the frames being drawn meanwhile. The first frame takes none, as
@@ -326,30 +332,58 @@ void TextureStore::Release(bool newScene) {
 #endif
 }
 
-void TextureStore::Prefetch(const TexturePtr& texture) {
-    if (decodings.contains(texture->Id())) return;
-    if (std::optional<std::future<Texture::Upload>> early = TakeEarly(*texture)) {
-        decodings[texture->Id()] = {texture, std::move(*early), false};
-        return;
+// What a scene change prefetched is decoded with its reduced levels, so that the first frame can take it whatever size
+// it shows it at: the full size drops those levels, and a picture seen small drops the full size instead.
+void TextureStore::Fit(Texture::Upload& upload, const Decoding& decoding) {
+    if (upload.levels.size() <= 1) return;
+    if (decoding.halved) {
+        upload.levels.erase(upload.levels.begin());
+    } else if (!decoding.reduced) {
+        upload.levels.resize(1);
     }
-    decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false, false), false};
 }
 
-// A prefetched file is decoded at full size alone, which suits a backdrop. One that the first frame shows small is
-// decoded again, halved and with its reduced levels; what is not shown is loaded ahead.
+bool TextureStore::Prefetching() const {
+    return frame == 0 || Scenes::Generation() != shownGeneration;
+}
+
+void TextureStore::Prefetch(const TexturePtr& texture) {
+    if (Holds(*texture) || decodings.contains(texture->Id())) return;
+    if (std::optional<std::future<Texture::Upload>> early = TakeEarly(*texture)) {
+        decodings[texture->Id()] = {texture, std::move(*early), false, true};
+        return;
+    }
+    // At launch the full size alone comes soonest; later the decoding has the time of the scene's building.
+    const bool launching = frame == 0;
+    decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false, !launching), false, true, !launching};
+}
+
+// A file prefetched at launch is decoded at full size alone, which suits a backdrop. One that the first frame shows
+// small is decoded again, halved and with its reduced levels, unless its prefetch already made them; what is not shown
+// is loaded ahead.
 void TextureStore::TakePrefetched(std::span<const TextureUse> uses) {
-    if (prefetchingStore == this) prefetchingStore = nullptr;
     DropEarly();
     for (const TextureUse& use : uses) {
-        if (use.scale < kLeastUnreduced) decodings.erase(use.texture->Id());
+        const auto found = decodings.find(use.texture->Id());
+        if (found == decodings.end() || !found->second.prefetched) continue;
+        Decoding& decoding = found->second;
+        if (!decoding.reduced) {
+            if (use.scale < kLeastUnreduced) decodings.erase(found);
+            continue;
+        }
+        decoding.halved = use.scale <= kLargestHalved;
+        decoding.reduced = decoding.halved || use.leastScale < kLeastUnreduced;  // As a request would have it.
     }
 }
 
 Texture::Upload TextureStore::TakeUpload(Texture& texture, Copy& copy) {
     auto decoding = decodings.extract(texture.Id());
     if (!decoding) return texture.TakeUpload(copy.revision);
-    copy.halved = decoding.mapped().halved;
-    return decoding.mapped().upload.get();
+    Decoding& taken = decoding.mapped();
+    copy.halved = taken.halved;
+    Texture::Upload upload = taken.upload.get();
+    if (taken.prefetched) Fit(upload, taken);
+    return upload;
 }
 
 void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& copy) {

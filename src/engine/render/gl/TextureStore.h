@@ -50,6 +50,8 @@ private:
         TexturePtr texture;
         std::future<Texture::Upload> upload;
         bool halved = false;
+        bool prefetched = false;  // Before its scene's first frame told how large it is seen.
+        bool reduced = false;     // Has, or for one prefetched keeps, the reduced levels.
     };
 
     void Update(Texture& texture, Copy& copy);
@@ -57,6 +59,8 @@ private:
     void LoadAhead(std::span<const TextureUse> uses);
     void Release(bool newScene);
     Texture::Upload TakeUpload(Texture& texture, Copy& copy);
+    static void Fit(Texture::Upload& upload, const Decoding& decoding);
+    bool Prefetching() const;  // Until the first frame, and from the start of each new scene until it is drawn.
     void Prefetch(const TexturePtr& texture);
     void TakePrefetched(std::span<const TextureUse> uses);
     friend void PrefetchTexture(const TexturePtr& texture);
@@ -67,6 +71,7 @@ private:
     std::map<std::uint64_t, Copy> copies;
     std::map<std::uint64_t, Decoding> decodings;
     std::uint64_t frame = 0;
+    int shownGeneration = 0;             // Of the scene in the latest frame.
     std::unique_ptr<Decoders> decoders;  // Last, so that its threads stop first.
 };
 
