@@ -199,6 +199,31 @@ TEST_F(CalendarTest, AFinishedReplayLeavesTodaysDrawerToOpenForToday) {
     EXPECT_TRUE(drawer.IsOpen());
 }
 
+// Two days missed apart: one replay at a time, so the other missed day's replay waits for the first to end.
+TEST_F(CalendarTest, AMissedDayWaitsWithItsReplayWhileAnotherRuns) {
+    DailyRewardCloudData& record = Record();
+    record.currentDay = 5;
+    const DayMissionState states[]{DayMissionState::Claimed, DayMissionState::Missed, DayMissionState::Claimed,
+                                   DayMissionState::Missed, DayMissionState::Current};
+    for (int i = 0; i < 5; ++i) record.dayMissionStates[static_cast<std::size_t>(i)].state = states[i];
+    OpenMenu();
+    OpenPage();
+    EXPECT_EQ(Tiles().substr(0, 5), "KMKMP");
+    EXPECT_TRUE(UiProbe::IsEnabled(At("Days/Day1/Card/Normal/Replay")));
+    EXPECT_TRUE(UiProbe::IsEnabled(At("Days/Day3/Card/Normal/Replay")));
+
+    DailyRewardManager::GiveRewardLoginChallenge(4);
+    Frames(2);
+    ASSERT_TRUE(record.isRecoveringMission);
+    EXPECT_EQ(Tiles().substr(0, 5), "KMKCP");
+    EXPECT_TRUE(Shown("Days/Day1/Card/Normal/Replay"));
+    EXPECT_FALSE(UiProbe::IsEnabled(At("Days/Day1/Card/Normal/Replay")));
+
+    Calendar().TestCompleteMission();
+    ASSERT_FALSE(record.isRecoveringMission);
+    EXPECT_TRUE(UiProbe::IsEnabled(At("Days/Day1/Card/Normal/Replay")));
+}
+
 TEST_F(CalendarTest, WeekTwoShowsEveryLookOfATile) {
     DailyRewardCloudData& record = Record();
     record.currentWeek = 2;

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
@@ -58,6 +59,10 @@ void MonthlyDaySlot::Show(DayMissionState state) {
     if (look.completedGroup) CanvasGroupCompleted->SetAlpha(*look.completedGroup);
     // A claimed tile stops its animation for good, also when the slot later shows another day.
     if (state == DayMissionState::Claimed && anim) anim->SetEnabled(false);
+}
+
+void MonthlyDaySlot::SetReplayOffered(bool offered) {
+    if (const Ref<Button> button = watchAd->Get<Button>()) button->SetInteractable(offered);
 }
 
 void MonthlyDaySlot::OnClaimButtonClicked() {
@@ -130,6 +135,7 @@ void MonthlyChallengePage::PopulateCurrentWeek() {
         if (slot.txtRewardDiamonds) slot.txtRewardDiamonds->SetText(std::to_string(reward.reward.diamonds));
         if (slot.txtRewardCoins) slot.txtRewardCoins->SetText(std::to_string(reward.reward.coins));
         slot.Show(calendar->GetDayState(day));
+        slot.SetReplayOffered(CalendarRules::CanReplay(record, day));
     }
 }
 

@@ -25,7 +25,8 @@ public:
     void SetPreviousMissionRequired() { Show(DayMissionState::PreviousMissionRequired); }
     void SetClaimed() { Show(DayMissionState::Claimed); }
     void SetMissed() { Show(DayMissionState::Missed); }
-    void Show(DayMissionState state);  // The state's look.
+    void Show(DayMissionState state);     // The state's look.
+    void SetReplayOffered(bool offered);  // A missed day's replay waits while another runs.
     void SetDayNumber(int number) { dayNumber = number; }
     int DayNumber() const { return dayNumber; }
     void OnClaimButtonClicked();
