@@ -267,13 +267,16 @@ TEST_F(ValuesEditorTest, ValuesBeyondTheSlidersStayUntilTheSliderMoves) {
     for (const auto& [model, car] : ValuesEditor::instance->settingsCars) {
         for (const Gears::Gear& gear : car->gearSet.gears) torques[model].push_back(gear.torque);
     }
+    CarsDetailed& carEditor = *Hub().carsPannel->carsDetailed;
     for (const auto& [model, car] : ValuesEditor::instance->settingsCars) {
-        Hub().SelectedType(model);
+        carEditor.selectedCar = car;
+        carEditor.UpdateAllSettings();
         std::vector<float> shown;
         for (const Gears::Gear& gear : car->gearSet.gears) shown.push_back(gear.torque);
         EXPECT_EQ(shown, torques[model]) << ToString(model);
     }
 
+    Hub().SelectedType(Camaro);
     Hub().SelectedType(AMG_GT);
     Tap("PartTab");
     const PartPtr brake = Hub().partsDetailed->SelectedCustPart();
