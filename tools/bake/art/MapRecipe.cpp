@@ -139,8 +139,10 @@ std::vector<SpriteSource> Pictures(const fs::path& root, const Framing& framing)
         for (const Strip& strip : map.strips) {
             if (!strip.once) markup += strip.markup;
         }
-        pictures.push_back(
-            {map.name, Document(map, markup, framing.view, framing.scale), {.density = framing.density}});
+        // A menu shows a few maps at a time, so each has a page of its own.
+        pictures.push_back({map.name,
+                            Document(map, markup, framing.view, framing.scale),
+                            {.density = framing.density, .page = "own"}});
     }
     return pictures;
 }

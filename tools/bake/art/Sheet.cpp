@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "bake/Files.h"
@@ -15,6 +16,7 @@ constexpr int kPageSize = 2048;
 constexpr int kPadding = 4;                // Filled with the edge's texels, so filtering never sees a neighbour.
 constexpr int kOwnPageArea = 1024 * 1024;  // Opaque pictures this large are backdrops, loaded one at a time.
 constexpr std::uint8_t kOpaque = 255;
+constexpr std::string_view kOwnPage = "own";
 
 struct Box {
     int x = 0, y = 0, width = 0, height = 0;
@@ -29,27 +31,66 @@ struct Sprite {
     Box slot;  // Its place on the page, padding included.
 };
 
-// A page being filled with rows of sprites, tallest first.
-struct Page {
-    std::vector<Box> rows;  // A row's width is how much of it is taken.
-    int width = 0;
-    int height = 0;
-    bool closed = false;
+// The outline of what a page being filled holds so far, from the top: boxes go where they rest highest, then leftmost.
+class Skyline {
+public:
+    explicit Skyline(int width) : width(width), steps{{0, 0, width}} {}
 
     bool Place(Box& slot) {
-        auto row =
-            std::ranges::find_if(rows, [&](const Box& candidate) { return candidate.width + slot.width <= kPageSize; });
-        if (closed || (row == rows.end() && height + slot.height > kPageSize)) return false;
-        if (row == rows.end()) {
-            row = rows.insert(row, {0, height, 0, slot.height});
-            height += slot.height;
+        std::optional<std::pair<int, std::size_t>> best;  // Its top and the step it starts on.
+        for (std::size_t first = 0; first < steps.size() && steps[first].x + slot.width <= width; ++first) {
+            int top = 0;
+            for (std::size_t step = first; step < steps.size() && steps[step].x < steps[first].x + slot.width; ++step) {
+                top = std::max(top, steps[step].y);
+            }
+            if (top + slot.height <= kPageSize && (!best || top < best->first)) best = {top, first};
         }
-        slot.x = row->width;
-        slot.y = row->y;
-        row->width += slot.width;
-        width = std::max(width, row->width);
+        if (!best) return false;
+        slot.x = steps[best->second].x;
+        slot.y = best->first;
+        Raise(slot);
+        used = {std::max(used.width, slot.x + slot.width), std::max(used.height, slot.y + slot.height)};
         return true;
     }
+
+    struct Size {
+        int width = 0, height = 0;
+    } used;
+
+private:
+    struct Step {
+        int x, y, width;
+    };
+
+    // The steps under the box give way to one step along its bottom.
+    void Raise(const Box& slot) {
+        const int end = slot.x + slot.width;
+        std::vector<Step> raised;
+        for (const Step& step : steps) {
+            if (step.x < slot.x) raised.push_back({step.x, step.y, std::min(step.width, slot.x - step.x)});
+            if (step.x <= slot.x && step.x + step.width > slot.x) raised.push_back({slot.x, slot.y + slot.height, slot.width});
+            if (step.x + step.width > end) {
+                const int from = std::max(step.x, end);
+                raised.push_back({from, step.y, step.x + step.width - from});
+            }
+        }
+        steps.clear();
+        for (const Step& step : raised) {
+            if (!steps.empty() && steps.back().y == step.y) {
+                steps.back().width += step.width;
+            } else {
+                steps.push_back(step);
+            }
+        }
+    }
+
+    int width;
+    std::vector<Step> steps;
+};
+
+struct Page {
+    int width = 0;
+    int height = 0;
 };
 
 Box VisibleBox(const Image& image) {
@@ -100,25 +141,86 @@ Sprite Render(const SpriteSource& source) {
     return sprite;
 }
 
-std::vector<Page> Pack(std::vector<Sprite>& sprites) {
-    std::ranges::stable_sort(sprites, std::greater{}, [](const Sprite& sprite) { return sprite.slot.height; });
-    std::vector<Page> pages;
-    for (Sprite& sprite : sprites) {
-        const bool alone = sprite.opaque && sprite.kept.width * sprite.kept.height >= kOwnPageArea;
-        sprite.page = alone ? static_cast<int>(pages.size()) : 0;
-        for (;; ++sprite.page) {
-            if (sprite.page == std::ssize(pages)) pages.emplace_back();
-            if (pages[sprite.page].Place(sprite.slot)) break;
-        }
-        if (alone) pages.back().closed = true;
-    }
-    return pages;
-}
-
 // The game halves a page three times for small views; any remainder would shift the sprites on it.
 int Aligned(int side) {
     constexpr int kStep = 8;
     return (side + kStep - 1) / kStep * kStep;
+}
+
+// The orders in which sprites are tried on a page: whichever packs tighter wins.
+constexpr int (*kOrders[])(const Box&) = {
+    [](const Box& slot) { return slot.height; },
+    [](const Box& slot) { return slot.width; },
+    [](const Box& slot) { return slot.width * slot.height; },
+};
+
+// Fills one page of each width that could hold the widest, with the sprites in each order, and keeps the one that
+// takes the most sprites, then the smallest. Those left over are returned for the next page.
+std::vector<Sprite*> FillPage(std::vector<Sprite*> sprites, int pageIndex, Page& page) {
+    const int widest = std::ranges::max(sprites, {}, [](const Sprite* sprite) { return sprite->slot.width; })->slot.width;
+    std::vector<Sprite*> bestOrder;
+    std::vector<Box> bestSlots;
+    std::size_t bestCount = 0;
+    long bestArea = 0;
+    for (const auto order : kOrders) {
+        std::ranges::stable_sort(sprites, std::greater{}, [&](const Sprite* sprite) { return order(sprite->slot); });
+        for (int width = Aligned(widest); width <= kPageSize; width += 8) {
+            Skyline skyline(width);
+            std::vector<Box> slots;
+            std::size_t count = 0;
+            for (const Sprite* sprite : sprites) {
+                Box slot = sprite->slot;
+                slot.x = -1;
+                if (skyline.Place(slot)) ++count;
+                slots.push_back(slot);
+            }
+            const long area = long(Aligned(skyline.used.width)) * Aligned(skyline.used.height);
+            if (count > bestCount || (count == bestCount && area < bestArea)) {
+                bestOrder = sprites;
+                bestSlots = std::move(slots);
+                bestCount = count;
+                bestArea = area;
+                page = {skyline.used.width, skyline.used.height};
+            }
+        }
+    }
+    std::vector<Sprite*> left;
+    for (std::size_t index = 0; index < bestOrder.size(); ++index) {
+        if (bestSlots[index].x < 0) {
+            left.push_back(bestOrder[index]);
+        } else {
+            bestOrder[index]->slot = bestSlots[index];
+            bestOrder[index]->page = pageIndex;
+        }
+    }
+    return left;
+}
+
+// Sprites of one page group share pages. A sprite of the group "own" has one alone, and so by default does a large
+// opaque picture, such as a backdrop, which is shown by itself.
+std::vector<Page> Pack(std::vector<Sprite>& sprites) {
+    struct Group {
+        const std::string* name;  // None for a picture alone.
+        std::vector<Sprite*> sprites;
+    };
+    std::vector<Group> groups;
+    for (Sprite& sprite : sprites) {
+        const std::string& name = sprite.source->options.page;
+        const bool large = sprite.opaque && sprite.kept.width * sprite.kept.height >= kOwnPageArea;
+        const bool alone = name == kOwnPage || (name.empty() && large);
+        auto group = alone ? groups.end()
+                           : std::ranges::find_if(groups, [&](const Group& other) { return other.name && *other.name == name; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {alone ? nullptr : &name, {}});
+        group->sprites.push_back(&sprite);
+    }
+    std::vector<Page> pages;
+    for (Group& group : groups) {
+        for (std::vector<Sprite*> left = group.sprites; !left.empty();) {
+            Page& page = pages.emplace_back();
+            left = FillPage(left, static_cast<int>(pages.size()) - 1, page);
+        }
+    }
+    return pages;
 }
 
 void Stamp(const Sprite& sprite, Image& page) {

@@ -30,6 +30,8 @@ void ReadOptions(pugi::xml_node svg, SpriteOptions& options) {
             ReadNumbers(attribute, options.pivot);
         } else if (name == "data-border") {
             ReadNumbers(attribute, options.border);
+        } else if (name == "data-page") {
+            options.page = attribute.value();
         } else if (name == "data-trim") {
             options.trim = attribute.as_bool();
         } else if (name.starts_with("data-")) {

@@ -2,7 +2,8 @@
 //
 // A file whose name starts with "_" is no sprite: its contents are added, as definitions, to every drawing in its
 // folder and the folders below, and the options on its root are their defaults. The options are the attributes
-// data-density, data-ppu, data-pivot="x y", data-border="left bottom right top" and data-trim="false".
+// data-density, data-ppu, data-pivot="x y", data-border="left bottom right top", data-trim="false" and data-page, the
+// page group: sprites of other groups never share a page with it, and "own" gives it a page alone.
 #pragma once
 
 #include <pugixml.hpp>
