@@ -249,6 +249,31 @@ TEST_F(Rendering, ASheetDecodedAheadOfANewScenesFirstFrameIsKeptAtTheDetailThatF
     }
 }
 
+// Coming back to a scene, the pages its last visit did not list go as soon as it is built, before its first frame, so
+// that two scenes' pictures are not held at once. A scene never seen may show any of them, so they wait for that frame.
+TEST_F(Rendering, ComingBackToASceneLetsGoOfThePagesItsLastVisitDidNotListBeforeItsFirstFrame) {
+    const auto visit = [&](const std::string& scene, const std::string& sprite) {
+        Scenes::LoadNow(scene);
+        Build("<camera size='100'/>");
+        Build(fmt::format("<sprite sprite='{}' size='180'/>", sprite));
+    };
+    renderer.Draw();  // Past the launch, which decodes its pictures at full size alone.
+    visit("Empty", "hud/brake");
+    renderer.Draw();
+    const size_t hud = renderer.TextureBytes();
+
+    visit("Elsewhere", "icons/coin");
+    EXPECT_EQ(renderer.TextureBytes(), hud);
+    EXPECT_GT(At(0, 0).r, 150);
+    const size_t coin = renderer.TextureBytes();
+    ASSERT_GT(coin, hud / 4);
+
+    visit("Empty", "hud/brake");
+    EXPECT_LT(renderer.TextureBytes(), coin / 4);
+    renderer.Draw();
+    EXPECT_EQ(renderer.TextureBytes(), hud);
+}
+
 TEST_F(Rendering, TheCensusOfTexturesAccountsForEveryCopyByWhereItCameFrom) {
     Build("<sprite sprite='icons/coin' size='180'/>");
     Show({kRed, kGreen}, "size='20'");

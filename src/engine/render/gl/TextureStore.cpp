@@ -169,6 +169,18 @@ private:
     std::vector<std::jthread> threads;  // Last, so that they are joined before the queue goes.
 };
 
+namespace {
+
+// The driver frees a deleted texture's memory only when it next draws, which a scene being built would not do until
+// its first frame. A draw whose points are all discarded changes no pixel.
+void LetDriverFreeDeleted() {
+    glEnable(GL_RASTERIZER_DISCARD);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glDisable(GL_RASTERIZER_DISCARD);
+}
+
+}  // namespace
+
 void AllocateTexture(GlTexture& texture, glm::ivec2 size, Filter filter, int levels) {
     texture = GlTexture();
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -199,10 +211,13 @@ TextureStore::~TextureStore() {
 
 void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
     if (Prefetching()) TakePrefetched(uses);
+    std::set<std::uint64_t>& listed = listedBy[Scenes::ActiveName()];
+    if (Scenes::Generation() != shownGeneration) listed.clear();
     ++frame;
     shownGeneration = Scenes::Generation();
     const bool roomToSpare = Bytes() <= kBudget;
     for (const TextureUse& use : uses) {
+        if (!use.texture->File().empty()) listed.insert(use.texture->Id());
         if (!Holds(*use.texture)) continue;
         Copy& copy = copies.at(use.texture->Id());
         copy.lastListed = frame;
@@ -218,7 +233,8 @@ void TextureStore::Prepare(std::span<const TextureUse> uses) {
     for (const TextureUse& use : uses) {
         if (use.shown) Request(use);
     }
-    for (const auto& [texture, scale, leastScale, shown] : uses) {  // Those in memory can be copied while the files are decoded.
+    for (const auto& [texture, scale, leastScale, shown] :
+         uses) {  // Those in memory can be copied while the files are decoded.
         if (shown && texture->File().empty() && !texture->Drawing()) Bind(texture);
     }
 }
@@ -293,8 +309,8 @@ void TextureStore::Request(const TextureUse& use) {
     // Reduced levels take a third more memory, so a page that is drawn nowhere small enough to read them has none. A
     // copy without them is replaced once they would be read.
     const bool needsLevels = halved || use.leastScale < kLeastUnreduced;
-    const bool lacksLevels = Holds(texture) && !copies.at(texture.Id()).hasLevels && needsLevels &&
-                             texture.Width() * texture.Height() > 1;
+    const bool lacksLevels =
+        Holds(texture) && !copies.at(texture.Id()).hasLevels && needsLevels && texture.Width() * texture.Height() > 1;
     if (Holds(texture) && (halved || !copies.at(texture.Id()).halved) && !lacksLevels) return;
     decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved, needsLevels), halved, false,
                                needsLevels};
@@ -347,7 +363,25 @@ bool TextureStore::Prefetching() const {
     return frame == 0 || Scenes::Generation() != shownGeneration;
 }
 
+// Coming back to a scene, once the old one is gone, the pages that its last visit did not list go before the new ones
+// are decoded, so that the two scenes' pictures are not held at once. On a first visit nothing tells which of the old
+// pages it shares, so they wait for its first frame.
+void TextureStore::ReleaseLastScene() {
+    const auto visited = listedBy.find(Scenes::ActiveName());
+    if (visited == listedBy.end()) return;
+    const std::size_t released = std::erase_if(copies, [&](const auto& entry) {
+        const TexturePtr source = entry.second.source.lock();
+        return source && !source->File().empty() && !visited->second.contains(entry.first);
+    });
+    if (released == 0) return;
+    LetDriverFreeDeleted();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void TextureStore::Prefetch(const TexturePtr& texture) {
+    if (frame > 0 && std::exchange(builtGeneration, Scenes::Generation()) != Scenes::Generation()) ReleaseLastScene();
     if (Holds(*texture) || decodings.contains(texture->Id())) return;
     if (std::optional<std::future<Texture::Upload>> early = TakeEarly(*texture)) {
         decodings[texture->Id()] = {texture, std::move(*early), false, true};

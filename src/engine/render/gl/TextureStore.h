@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 
 #include "engine/render/DrawList.h"
@@ -62,6 +63,7 @@ private:
     static void Fit(Texture::Upload& upload, const Decoding& decoding);
     bool Prefetching() const;  // Until the first frame, and from the start of each new scene until it is drawn.
     void Prefetch(const TexturePtr& texture);
+    void ReleaseLastScene();
     void TakePrefetched(std::span<const TextureUse> uses);
     friend void PrefetchTexture(const TexturePtr& texture);
     static void Store(const Texture::Upload& upload, Filter filter, Copy& copy);
@@ -71,7 +73,10 @@ private:
     std::map<std::uint64_t, Copy> copies;
     std::map<std::uint64_t, Decoding> decodings;
     std::uint64_t frame = 0;
-    int shownGeneration = 0;             // Of the scene in the latest frame.
+    int shownGeneration = 0;  // Of the scene in the latest frame.
+    int builtGeneration = 0;  // Of the latest scene whose building has started.
+    std::map<std::string, std::set<std::uint64_t>, std::less<>>
+        listedBy;                        // The pages each scene's latest visit listed.
     std::unique_ptr<Decoders> decoders;  // Last, so that its threads stop first.
 };
 
