@@ -7,6 +7,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Prefetch.h"
 #include "engine/render/SpriteRenderer.h"
@@ -214,6 +215,62 @@ TEST_F(Rendering, ATrailFollowsItsNodeAndFadesAway) {
     EXPECT_THAT(At(-60, 0), Is(kBlack));
     Run(1.1f);
     EXPECT_THAT(At(0, 0), Is(kBlack));
+}
+
+// Opaque shapes that between them cover the screen hide what was drawn before them; what is drawn after them shows.
+TEST_F(Rendering, OpaqueShapesThatCoverTheScreenTogetherHideWhatLiesBelow) {
+    const struct {
+        const char* name;
+        std::vector<Rect> boxes;
+        float slant = 0;  // As the curtain's doors lean, about the middle of the screen.
+        float opacity = 1;
+        bool hides = true;
+    } cases[] = {
+        {"one box past the edges", {{-2, -2, 204, 204}}},
+        {"two slanted doors that overlap", {{-100, -2, 220, 204}, {80, -2, 220, 204}}, 0.2f},
+        {"two doors with a gap", {{-100, -2, 199, 204}, {101, -2, 200, 204}}, 0.2f, 1, false},
+        {"a slanted box whose soft edge is the screen's last row", {{-40, 0, 280, 200}}, 0.2f, 1, false},
+        {"a translucent box", {{-2, -2, 204, 204}}, 0, 0.9f, false},
+    };
+    for (const auto& [name, boxes, slant, opacity, hides] : cases) {
+        DrawList list;
+        list.Reset(Vec2(kSide));
+        Painter painter(list);
+        painter.DrawBox({10, 10, 20, 20}, {.fill = Color::red});
+        const std::size_t before = list.Batches().size();
+        painter.ApplyTransform({{1, 0}, {slant, 1}, {-slant * kSide / 2, 0}});
+        for (const Rect& box : boxes) painter.DrawBox(box, {.fill = Color::blue.WithAlpha(opacity)});
+        painter.SetTransform({});
+        painter.DrawBox({90, 90, 20, 20}, {.fill = Color::red});
+
+        const std::optional<std::size_t> firstShown = FirstUnhiddenBatch(list);
+        EXPECT_EQ(firstShown.has_value(), hides) << name;
+        if (!firstShown) continue;
+        EXPECT_EQ(*firstShown, before) << name;
+        EXPECT_LT(*firstShown, list.Batches().size() - 1) << name;  // The last box is drawn.
+    }
+}
+
+// So the closed loading curtain saves drawing the scene behind it, and waiting for its pictures, which load meanwhile.
+TEST_F(Rendering, WhatACoverHidesIsNotDrawnButItsPicturesLoadForWhenItOpens) {
+    Build("<sprite sprite='icons/coin' size='180'/>");
+    bool covered = true;
+    Overlay([&](Painter& painter) {
+        if (!covered) return;
+        painter.DrawBox({-110, -110, 220, 220}, {.fill = Color::blue});
+        painter.DrawBox({-5, -5, 10, 10}, {.fill = Color::red});
+    });
+    EXPECT_THAT(At(0, 0), Is(kRed));
+    EXPECT_THAT(At(40, 0), Is(kBlue));
+    const std::size_t drawnCovered = renderer.TextureBytes();
+    for (int frame = 0; frame < 500 && renderer.TextureBytes() == drawnCovered; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        renderer.Draw();
+    }
+    EXPECT_GT(renderer.TextureBytes(), drawnCovered + 64 * 64 * sizeof(Color32));  // The coin's sheet.
+
+    covered = false;
+    EXPECT_GT(At(0, 0).r, 150);
 }
 
 TEST_F(Rendering, ASheetIsKeptInNoMoreDetailThanIsSeenAndGoesWithItsScene) {

@@ -24,6 +24,7 @@ struct TextureUse {
     float scale = 0;     // Pixels to a texel, where it is largest.
     float leastScale = std::numeric_limits<float>::infinity();  // And where it is smallest.
     bool shown = false;  // Otherwise it is off screen, for now.
+    bool covered = false;  // On screen, but under something opaque for now: loaded, but not waited for.
 };
 
 // Needs no window, and keeps alive all that it refers to.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Gpu.h"
 
+#include "engine/render/Occlusion.h"
+
 namespace zv {
 namespace {
 
@@ -16,6 +18,24 @@ Material MaskMaterial(const DrawList::Mask& mask) {
     return material;
 }
 
+// What only the hidden batches draw is covered, not shown.
+void Hide(std::span<TextureUse> uses, std::span<const DrawList::Batch> shown) {
+    std::vector<const Texture*> seen;
+    for (const DrawList::Batch& batch : shown) {
+        seen.push_back(batch.texture.get());
+        if (batch.mask) seen.push_back(batch.mask->texture.get());
+        if (batch.material) {
+            for (const Material::Value& value : batch.material->Values()) seen.push_back(value.texture.get());
+        }
+    }
+    for (TextureUse& use : uses) {
+        if (use.shown && std::ranges::find(seen, use.texture.get()) == seen.end()) {
+            use.shown = false;
+            use.covered = true;
+        }
+    }
+}
+
 void SetAttribute(GLuint index, GLint floats, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
@@ -28,18 +48,23 @@ void Gpu::DrawFrame(const Frame& frame) {
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    // Under a cover such as the closed loading curtain, the scene is not drawn, and its pictures load meanwhile.
+    const std::optional<std::size_t> firstShown = FirstUnhiddenBatch(frame.overlay);
     std::vector<TextureUse> uses(frame.world.Uses().begin(), frame.world.Uses().end());
     std::ranges::copy(frame.overlay.Uses(), std::back_inserter(uses));
+    if (firstShown) Hide(uses, frame.overlay.Batches().subspan(*firstShown));
     textures.BeginFrame(uses, frame.newScene);
     RenderDrawings(uses);
 
-    if (frame.blurWorld) {
+    if (firstShown) {
+        Target(0, frame.pixels);
+    } else if (frame.blurWorld) {
         DrawBlurred(frame.world, frame.pixels);
     } else {
         Target(0, frame.pixels);
         Play(frame.world);
     }
-    Play(frame.overlay);
+    Play(frame.overlay, firstShown.value_or(0));
 }
 
 Bitmap Gpu::ReadScreen(glm::ivec2 pixels) const {
@@ -50,8 +75,8 @@ Bitmap Gpu::ReadScreen(glm::ivec2 pixels) const {
 }
 
 void Gpu::RenderDrawings(std::span<const TextureUse> uses) {
-    for (const auto& [texture, scale, leastScale, shown] : uses) {
-        if (!shown || !texture->Drawing() || textures.Holds(*texture)) continue;
+    for (const auto& [texture, scale, leastScale, shown, covered] : uses) {
+        if (!(shown || covered) || !texture->Drawing() || textures.Holds(*texture)) continue;
         textures.Prepare(texture->Drawing()->Uses());
         RenderDrawings(texture->Drawing()->Uses());
 
@@ -90,20 +115,22 @@ void Gpu::Target(GLuint texture, glm::ivec2 pixels) {
     glViewport(0, 0, pixels.x, pixels.y);
 }
 
-void Gpu::Play(const DrawList& list) {
-    if (const std::optional<Color> c = list.Background()) {
+void Gpu::Play(const DrawList& list, std::size_t firstBatch) {
+    const std::optional<Color> c = list.Background();
+    if (c && firstBatch == 0) {
         glClearColor(c->r * c->a, c->g * c->a, c->b * c->a, c->a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (list.Batches().empty()) return;
+    const std::span<const DrawList::Batch> batches = list.Batches().subspan(firstBatch);
+    if (batches.empty()) return;
     indices.clear();
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches) {
         indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     }
     Upload(list.Vertices(), indices);
 
     size_t offset = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches) {
         Apply(batch, list.Size());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));

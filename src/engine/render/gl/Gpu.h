@@ -30,7 +30,7 @@ private:
     void RenderDrawings(std::span<const TextureUse> uses);
     void DrawBlurred(const DrawList& list, glm::ivec2 pixels);
     void Target(GLuint texture, glm::ivec2 pixels);  // 0 is the screen.
-    void Play(const DrawList& list);
+    void Play(const DrawList& list, std::size_t firstBatch = 0);  // The batches before the first are hidden.
     void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> triangles);
     void Apply(const DrawList::Batch& batch, Vec2 pictureSize);
     void Apply(const Material& material, Vec2 pictureSize);

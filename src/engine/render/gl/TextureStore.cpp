@@ -222,7 +222,7 @@ void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
         Copy& copy = copies.at(use.texture->Id());
         copy.lastListed = frame;
         if (use.shown) copy.lastShown = frame;
-        if (use.shown || roomToSpare) copy.lastUse = frame;
+        if (use.shown || use.covered || roomToSpare) copy.lastUse = frame;
     }
     Release(newScene);
     Prepare(uses);
@@ -231,11 +231,11 @@ void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
 
 void TextureStore::Prepare(std::span<const TextureUse> uses) {
     for (const TextureUse& use : uses) {
-        if (use.shown) Request(use);
+        if (use.shown || use.covered) Request(use);
     }
-    for (const auto& [texture, scale, leastScale, shown] :
-         uses) {  // Those in memory can be copied while the files are decoded.
-        if (shown && texture->File().empty() && !texture->Drawing()) Bind(texture);
+    // Those in memory can be copied while the files are decoded.
+    for (const auto& [texture, scale, leastScale, shown, covered] : uses) {
+        if ((shown || covered) && texture->File().empty() && !texture->Drawing()) Bind(texture);
     }
 }
 
@@ -298,7 +298,7 @@ TextureCensus TextureStore::Census(const Texture& atlas) const {
 void TextureStore::Request(const TextureUse& use) {
     const Texture& texture = *use.texture;
     if (texture.File().empty()) return;
-    const bool halved = use.scale <= kLargestHalved, urgent = use.shown && use.scale > kVisiblyBlurred;
+    const bool halved = use.scale <= kLargestHalved, urgent = (use.shown || use.covered) && use.scale > kVisiblyBlurred;
     const auto dropIfTooCoarse = [&](auto& entries) {
         const auto found = entries.find(texture.Id());
         if (found != entries.end() && found->second.halved && urgent) entries.erase(found);

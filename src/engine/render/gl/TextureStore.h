@@ -27,7 +27,8 @@ public:
     // Prepares what is shown and loads the rest ahead. After a scene change, whatever is not listed goes; so does what
     // has not been listed for a while, such as the pictures of a closed page.
     void BeginFrame(std::span<const TextureUse> uses, bool newScene);
-    void Prepare(std::span<const TextureUse> uses);  // Starts decoding, side by side, all the files that are shown.
+    // Starts decoding, side by side, all the files that are shown or covered.
+    void Prepare(std::span<const TextureUse> uses);
 
     bool Holds(const Texture& texture) const { return copies.contains(texture.Id()); }
     // The up-to-date copy, left bound. That of a drawing starts out undefined.
