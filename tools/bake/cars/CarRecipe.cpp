@@ -39,8 +39,10 @@ void BakeModel(const fs::path& profile, const fs::path& kitFile, const fs::path&
         Sprite("glass", [&] { return body.Glass().ToImage(); }),
         Sprite("driver", [&] { return body.Driver().ToImage(); }),
     };
+    // A distant model is only seen in races, on cars that nobody tunes, so it wears its stock kit alone.
+    const int styles = body.car.distant ? 1 : BodyKit::kStyles;
     for (const BodyKit::Kind& kind : BodyKit::Kinds()) {
-        for (int style = 0; style < BodyKit::kStyles; ++style) {
+        for (int style = 0; style < styles; ++style) {
             sprites.push_back(Sprite(fmt::format("{}-{}", kind.name, style),
                                      [&, style] { return kit.Draw(body, kind.name, style).ToImage(); }));
         }
