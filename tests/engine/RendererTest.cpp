@@ -262,12 +262,11 @@ TEST_F(Rendering, WhatACoverHidesIsNotDrawnButItsPicturesLoadForWhenItOpens) {
     });
     EXPECT_THAT(At(0, 0), Is(kRed));
     EXPECT_THAT(At(40, 0), Is(kBlue));
-    const std::size_t drawnCovered = renderer.TextureBytes();
-    for (int frame = 0; frame < 500 && renderer.TextureBytes() == drawnCovered; ++frame) {
+    for (int frame = 0; frame < 500 && renderer.Textures().pages.count == 0; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         renderer.Draw();
     }
-    EXPECT_GT(renderer.TextureBytes(), drawnCovered + 64 * 64 * sizeof(Color32));  // The coin's sheet.
+    EXPECT_EQ(renderer.Textures().pages.count, 1);  // The coin's sheet.
 
     covered = false;
     EXPECT_GT(At(0, 0).r, 150);
@@ -392,6 +391,16 @@ TEST_F(Rendering, TheGlyphAtlasGrowsOnlyWhenItFillsQuickly) {
     EXPECT_EQ(quickly, 2 * slowly);
     Frames(61);
     EXPECT_EQ(fill(), slowly);
+}
+
+TEST_F(Rendering, ASheetSeenOnlyLargeKeepsNoReducedCopies) {
+    Build("<sprite sprite='icons/coin' size='180'/>");
+    for (int frame = 0; frame < 30; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // For any second decoding to arrive.
+        renderer.Draw();
+    }
+    const Texture& page = *LoadSprite("icons/coin")->texture;
+    EXPECT_EQ(renderer.Textures().pages.bytes, sizeof(Color32) * page.Width() * page.Height());
 }
 
 TEST_F(Rendering, ASheetFirstSeenLargeGetsItsReducedCopiesOnceSeenSmall) {

@@ -28,13 +28,17 @@ void DrawList::Reset(Vec2 pixels, std::optional<Color> clearTo) {
     uses.clear();
 }
 
-void DrawList::NoteUse(const TexturePtr& texture, float scale, bool shown) {
-    if (!texture) return;
+TextureUse& DrawList::UseOf(const TexturePtr& texture) {
     // Sprites of one texture tend to follow each other.
     const auto found = !uses.empty() && uses.back().texture == texture
                            ? uses.end() - 1
                            : std::ranges::find(uses, texture, &TextureUse::texture);
-    TextureUse& use = found != uses.end() ? *found : uses.emplace_back(TextureUse{texture});
+    return found != uses.end() ? *found : uses.emplace_back(TextureUse{texture});
+}
+
+void DrawList::NoteUse(const TexturePtr& texture, float scale, bool shown) {
+    if (!texture) return;
+    TextureUse& use = UseOf(texture);
     use.scale = std::max(use.scale, scale);
     use.leastScale = std::min(use.leastScale, scale);
     use.shown = use.shown || shown;
@@ -44,6 +48,12 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners, std::spa
                    const Rect& bounds) {
     Batch& batch = BatchFor(state, bounds);
     batch.leastScale = std::min(batch.leastScale, state.scale);
+    if (state.texture) {
+        // What is drawn is shown, at the size it is drawn at; one of unknown size counts as drawn at none.
+        TextureUse& use = UseOf(state.texture);
+        use.leastScale = std::min(use.leastScale, state.scale);
+        use.shown = true;
+    }
     if (batch.covered.size() < kBoxesPerBatch) {
         batch.covered.push_back(bounds);
     } else {
@@ -63,7 +73,6 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds) {
         if (Matches(batch, state)) return batch;
         if (Covers(batch, bounds)) break;
     }
-    NoteUse(state.texture, 0, true);
     if (state.mask) NoteUse((*state.mask)->texture, 1, true);
     if (state.material) {
         for (const Material::Value& value : state.material->Values()) NoteUse(value.texture, 1, true);

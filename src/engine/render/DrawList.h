@@ -70,6 +70,7 @@ public:
 
 private:
     Batch& BatchFor(const State& state, const Rect& bounds);
+    TextureUse& UseOf(const TexturePtr& texture);
 
     Vec2 size;
     std::optional<Color> background;
