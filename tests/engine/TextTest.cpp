@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Text.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 
@@ -30,6 +31,17 @@ TEST(RichText, EscapedTextCannotBreakOut) {
     for (const std::string name : {"<size=900>Big", "</noparse><b>x", "<<noparse>>", "<sprite=0>"}) {
         EXPECT_EQ(StripRichText("<b>" + EscapeRichText(name) + "</b>"), name);
     }
+}
+
+TEST(Text, LowerCaseCoversEveryScriptAndLeavesTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Turbo KIT 2", "turbo kit 2"},
+        {"[@AZ`{]", "[@az`{]"},
+        {"ÉTÉ GRÖSSE Größe", "été grösse größe"},
+        {"ГОНКА ЀЏ", "гонка ѐџ"},
+        {"A\xE2", "a\uFFFD"},
+    };
+    for (const auto& [text, lower] : cases) EXPECT_EQ(ToLower(text), lower) << text;
 }
 
 TEST(TextLayout, EveryScriptHasGlyphsInEveryFont) {

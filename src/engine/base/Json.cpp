@@ -213,8 +213,15 @@ std::string Json::Get(std::string_view key, const std::string& fallback) const {
     return member ? member->String() : fallback;
 }
 
+std::string Json::Origin::Field() const {
+    if (!container) return "";
+    std::string field = container->Field();
+    if (inArray) return field + fmt::format("[{}]", index);
+    return (field.empty() ? field : field + ".") + key;
+}
+
 void Json::Fail(const std::string& problem) const {
-    if (origin) throw AssetError(*origin + ": " + problem);
+    if (origin) throw AssetError(fmt::format("{}:{}: {}: {}", *origin->file, origin->line, origin->Field(), problem));
     throw JsonError(problem);
 }
 

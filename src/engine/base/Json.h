@@ -102,7 +102,19 @@ private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, ArrayTag, ObjectTag> scalar;
     std::vector<std::string> keys;
     std::vector<Json> items;
-    std::shared_ptr<const std::string> origin;  // "file:line: field", for values of an asset.
+    // Where a value of an asset was read: its file and line, and the container it is in. The field's name is only
+    // spelled out for an error, as most values of an asset never need it.
+    struct Origin {
+        std::shared_ptr<const std::string> file;
+        std::shared_ptr<const Origin> container;  // Null for the file's top value.
+        std::string key;                          // In an object; in an array it is the index that counts.
+        std::size_t index = 0;
+        bool inArray = false;
+        int line = 0;
+
+        std::string Field() const;  // Such as "cars[3].name".
+    };
+    std::shared_ptr<const Origin> origin;
 };
 
 }  // namespace zv

@@ -37,9 +37,9 @@ public:
     // With a file name, comments are allowed and values remember where they came from.
     static Json Read(std::string_view text, std::string file) {
         JsonReader reader;
-        reader.file = std::move(file);
+        if (!file.empty()) reader.file = std::make_shared<const std::string>(std::move(file));
         nlohmann::json::sax_parse(LineCounter{text.data(), &reader.line}, LineCounter{text.data() + text.size(), nullptr},
-                                  &reader, nlohmann::json::input_format_t::json, true, !reader.file.empty());
+                                  &reader, nlohmann::json::input_format_t::json, true, reader.file != nullptr);
         return std::move(reader.root);
     }
 
@@ -72,18 +72,24 @@ private:
     };
 
     [[noreturn]] void Fail(const std::string& problem) const {
-        if (file.empty()) throw JsonError(problem);
-        throw AssetError(fmt::format("{}:{}: {}", file, line, problem));
+        if (!file) throw JsonError(problem);
+        throw AssetError(fmt::format("{}:{}: {}", *file, line, problem));
     }
 
     void Stamp(Json& value) const {
-        if (file.empty() || value.origin) return;
-        std::string field;
-        for (const Container& around : open) {
-            field += around.value.IsArray() ? fmt::format("[{}]", around.value.Size())
-                                            : (field.empty() ? "" : ".") + around.key;
+        if (!file || value.origin) return;
+        Json::Origin origin{.file = file, .line = line};
+        if (!open.empty()) {
+            const Container& around = open.back();
+            origin.container = around.value.origin;
+            origin.inArray = around.value.IsArray();
+            if (origin.inArray) {
+                origin.index = around.value.Size();
+            } else {
+                origin.key = around.key;
+            }
         }
-        value.origin = std::make_shared<const std::string>(fmt::format("{}:{}: {}", file, line, field));
+        value.origin = std::make_shared<const Json::Origin>(std::move(origin));
     }
 
     bool Place(Json value) {
@@ -111,7 +117,7 @@ private:
         return Place(std::move(done));
     }
 
-    std::string file;
+    std::shared_ptr<const std::string> file;  // Shared by the origins of all its values.
     int line = 1;
     std::vector<Container> open;
     Json root;

@@ -72,6 +72,11 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 }
 
 std::string ToLower(std::string_view text) {
+    if (std::ranges::all_of(text, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; })) {
+        std::string lower(text);
+        for (char& letter : lower) letter = letter >= 'A' && letter <= 'Z' ? char(letter + 32) : letter;
+        return lower;
+    }
     std::u32string letters = DecodeUtf8(text);
     for (char32_t& letter : letters) {
         for (const auto [first, last, distance] : kCapitals) {
