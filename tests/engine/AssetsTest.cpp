@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include "engine/assets/Sprite.h"
 #include "engine/render/Material.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
 namespace zv {
@@ -27,7 +29,8 @@ TEST(Textures, APaintedBandCarriesTheSameReducedLevelsAsTheWholePicture) {
     for (const int height : {283, 64, 9}) {
         Bitmap picture(50, height);
         for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-            picture.pixels[i] = {std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29), std::uint8_t(i * 3 + 40)};
+            picture.pixels[i] = {std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29),
+                                 std::uint8_t(i * 3 + 40)};
         }
         const TexturePtr texture = Texture::Create(picture, Filter::Point);
         texture->TakeUpload(0);
@@ -54,6 +57,36 @@ TEST(Textures, APaintedBandCarriesTheSameReducedLevelsAsTheWholePicture) {
             }
         }
     }
+}
+
+// A file decoded at half size, a pair of rows at a time, holds the very texels of its whole decoding's reduced levels,
+// at even and odd sizes, one texel high or wide, and for a kind of file that is not read row by row (greyscale).
+TEST(Textures, AFileDecodedHalvedHoldsTheReducedLevelsOfItsWholeDecoding) {
+    const TemporaryFolder folder;
+    const auto expectAlike = [&](const std::filesystem::path& file) {
+        Texture::Upload whole = Texture::Decode(file);
+        if (whole.levels.size() > 1) whole.levels.erase(whole.levels.begin());
+        const Texture::Upload halved = Texture::DecodeHalved(file);
+        ASSERT_EQ(halved.levels.size(), whole.levels.size()) << file;
+        for (std::size_t level = 0; level < whole.levels.size(); ++level) {
+            EXPECT_EQ(halved.levels[level].width, whole.levels[level].width) << file << " level " << level;
+            EXPECT_EQ(halved.levels[level].pixels, whole.levels[level].pixels) << file << " level " << level;
+        }
+    };
+    for (const auto& [width, height] : {std::pair{50, 283}, {64, 64}, {7, 1}, {1, 9}, {1, 1}, {3, 2}}) {
+        Bitmap picture(width, height);
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            picture.pixels[i] = {std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29), std::uint8_t(i * 3)};
+        }
+        const std::filesystem::path file = folder.path / fmt::format("{}x{}.png", width, height);
+        WriteFileAtomically(file, EncodePng(picture));
+        expectAlike(file);
+    }
+    png_image grey{.version = PNG_IMAGE_VERSION, .width = 5, .height = 3, .format = PNG_FORMAT_GRAY};
+    const std::uint8_t shades[15] = {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 250, 255};
+    ASSERT_TRUE(png_image_write_to_file(&grey, (folder.path / "grey.png").c_str(), 0, shades, 0, nullptr));
+    expectAlike(folder.path / "grey.png");
+    expectAlike(BakedPath("art/icons/0.png"));
 }
 
 TEST_F(Assets, ABakedSpriteIsCutOutOfItsSheet) {

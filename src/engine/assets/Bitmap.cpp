@@ -4,6 +4,9 @@
 #include <png.h>
 #include <sys/mman.h>
 
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -49,6 +52,24 @@ struct PngImage : png_image {
     std::string name;
 };
 
+// libpng reports an error by jumping back to where the reading started.
+struct RowReading {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    const char* error = "";
+
+    RowReading() : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, Fail, nullptr)) {
+        if (png) info = png_create_info_struct(png);
+    }
+    RowReading(const RowReading&) = delete;
+    ~RowReading() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    static void Fail(png_structp png, png_const_charp message) {
+        static_cast<RowReading*>(png_get_error_ptr(png))->error = message;
+        png_longjmp(png, 1);
+    }
+};
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height) {
@@ -89,6 +110,42 @@ glm::ivec2 ReadPngSize(const std::filesystem::path& file) {
     PngImage<AssetError> image(file.string());
     image.Check(png_image_begin_read_from_file(&image, file.c_str()));
     return {image.width, image.height};
+}
+
+void ReadPngRows(const std::filesystem::path& file, const std::function<void(glm::ivec2 size)>& sized,
+                 const std::function<void(std::span<Color32> row, int y)>& take) {
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    RowReading reading;
+    std::vector<Color32> row;
+    if (!stream || !reading.info) throw AssetError(fmt::format("{}: cannot be read", file.string()));
+    // An error jumps back here, past whatever was made since: nothing that needs destroying is alive in a call to
+    // libpng.
+    if (setjmp(png_jmpbuf(reading.png))) throw AssetError(fmt::format("{}: {}", file.string(), reading.error));
+    png_init_io(reading.png, stream.get());
+    png_read_info(reading.png, reading.info);
+    const png_uint_32 width = png_get_image_width(reading.png, reading.info);
+    const png_uint_32 height = png_get_image_height(reading.png, reading.info);
+    const bool plain = png_get_bit_depth(reading.png, reading.info) == 8 &&
+                       png_get_color_type(reading.png, reading.info) == PNG_COLOR_TYPE_RGB_ALPHA &&
+                       png_get_interlace_type(reading.png, reading.info) == PNG_INTERLACE_NONE &&
+                       !png_get_valid(reading.png, reading.info, PNG_INFO_iCCP) &&
+                       (png_get_valid(reading.png, reading.info, PNG_INFO_sRGB) ||
+                        !png_get_valid(reading.png, reading.info, PNG_INFO_gAMA));
+    if (!plain || width > kMaxSide || height > kMaxSide) {
+        // Any other kind of file is converted whole, as ReadPng does; it makes no more calls on this reading.
+        Bitmap whole = ReadPng(file);
+        sized({whole.width, whole.height});
+        for (int y = whole.height - 1; y >= 0; --y) {
+            take(std::span(whole.pixels).subspan(std::size_t(y) * whole.width, whole.width), y);
+        }
+        return;
+    }
+    row.resize(width);
+    sized({int(width), int(height)});
+    for (int y = int(height) - 1; y >= 0; --y) {
+        png_read_row(reading.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        take(row, y);
+    }
 }
 
 }  // namespace zv

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +28,9 @@ std::string EncodePng(const Bitmap& bitmap);
 Bitmap DecodePng(std::string_view bytes);
 Bitmap ReadPng(const std::filesystem::path& file);  // For assets: throws an `AssetError` that names the file.
 glm::ivec2 ReadPngSize(const std::filesystem::path& file);
+// The rows of a PNG file one at a time, from the top one down, each with its place in a bitmap (which counts from the
+// bottom); `sized` first gets the size. Only a row is in memory at once. Throws as `ReadPng` does.
+void ReadPngRows(const std::filesystem::path& file, const std::function<void(glm::ivec2 size)>& sized,
+                 const std::function<void(std::span<Color32> row, int y)>& take);
 
 }  // namespace zv

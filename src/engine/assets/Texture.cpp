@@ -13,8 +13,8 @@ constexpr size_t kMipLevels = 4;  // Down to an eighth; beyond that, neighbours 
 
 using Levels = std::vector<Bitmap>;
 
-void Premultiply(Bitmap& bitmap) {
-    for (Color32& texel : bitmap.pixels) {
+void Premultiply(std::span<Color32> texels) {
+    for (Color32& texel : texels) {
         if (texel.a == 255) continue;
         if (texel.a == 0) {  // Most of a fresh atlas.
             texel = {};
@@ -25,31 +25,72 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+// A row of a halved picture from the two rows it covers, which are alike at the top of a picture one row high.
+void HalveRows(std::span<const Color32> below, std::span<const Color32> above, std::span<Color32> half) {
+    const int width = static_cast<int>(below.size());
+    for (int x = 0; x < std::ssize(half); ++x) {
+        const int right = std::min(2 * x + 1, width - 1);
+        const Color32 a = below[2 * x], b = below[right], c = above[2 * x], d = above[right];
+        const auto mean = [&](std::uint8_t Color32::*channel) {
+            return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+        };
+        half[x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+    }
+}
+
+std::span<const Color32> Row(const Bitmap& bitmap, int y) {
+    return std::span(bitmap.pixels).subspan(static_cast<size_t>(y) * bitmap.width, bitmap.width);
+}
+
+std::span<Color32> Row(Bitmap& bitmap, int y) {
+    return std::span(bitmap.pixels).subspan(static_cast<size_t>(y) * bitmap.width, bitmap.width);
+}
+
 Bitmap Halved(const Bitmap& source) {
     Bitmap half(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
     for (int y = 0; y < half.height; ++y) {
-        const int above = std::min(2 * y + 1, source.height - 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, source.width - 1);
-            const Color32 a = source.At(2 * x, 2 * y), b = source.At(right, 2 * y);
-            const Color32 c = source.At(2 * x, above), d = source.At(right, above);
-            const auto mean = [&](std::uint8_t Color32::*channel) {
-                return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
-            };
-            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
-        }
+        HalveRows(Row(source, 2 * y), Row(source, std::min(2 * y + 1, source.height - 1)), Row(half, y));
     }
     return half;
 }
 
-Levels MakeLevels(Bitmap bitmap, Filter filter) {
-    Premultiply(bitmap);
-    Levels levels;
-    levels.push_back(std::move(bitmap));
-    while (filter != Filter::Exact && levels.size() < kMipLevels && levels.back().pixels.size() > 1) {
+// The reduced levels that follow those already in `levels`, which are premultiplied.
+Levels AddLevels(Levels levels, Filter filter, size_t most = kMipLevels) {
+    while (filter != Filter::Exact && levels.size() < most && levels.back().pixels.size() > 1) {
         levels.push_back(Halved(levels.back()));
     }
     return levels;
+}
+
+Levels MakeLevels(Bitmap bitmap, Filter filter) {
+    Premultiply(bitmap.pixels);
+    Levels levels;
+    levels.push_back(std::move(bitmap));
+    return AddLevels(std::move(levels), filter);
+}
+
+// The picture at half its size, halved as it is read, two rows at a time, so that the full size is never in memory:
+// the same texels as halving the whole picture. Rows past the last pair are left out, as halving leaves them.
+Bitmap ReadHalved(const std::filesystem::path& png) {
+    Bitmap half;
+    std::vector<Color32> above;
+    int height = 0;
+    ReadPngRows(
+        png,
+        [&](glm::ivec2 size) {
+            half = Bitmap(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
+            height = size.y;
+        },
+        [&](std::span<Color32> row, int y) {
+            if (y >= 2 * half.height && height > 1) return;
+            Premultiply(row);
+            if (y % 2 == 1) {
+                above.assign(row.begin(), row.end());
+            } else {
+                HalveRows(row, height > 1 ? std::span<const Color32>(above) : row, Row(half, y / 2));
+            }
+        });
+    return half;
 }
 
 Bitmap Rows(const Bitmap& source, int firstRow, int endRow) {
@@ -200,6 +241,13 @@ Texture::Upload Texture::TakeUpload(std::uint64_t heldRevision) {
 
 Texture::Upload Texture::Decode(const std::filesystem::path& png, bool levels) {
     return {.levels = MakeLevels(ReadPng(png), levels ? Filter::Linear : Filter::Exact)};
+}
+
+Texture::Upload Texture::DecodeHalved(const std::filesystem::path& png) {
+    if (ReadPngSize(png) == glm::ivec2(1)) return Decode(png);  // Nothing smaller.
+    Levels levels;
+    levels.push_back(ReadHalved(png));
+    return {.levels = AddLevels(std::move(levels), Filter::Linear, kMipLevels - 1)};
 }
 
 }  // namespace zv

@@ -61,6 +61,8 @@ public:
     Upload TakeUpload(std::uint64_t heldRevision);  // 0 when the renderer holds nothing yet.
     // The same for a file; safe on any thread. Without `levels`, only the full size, for a picture never seen small.
     static Upload Decode(const std::filesystem::path& png, bool levels = true);
+    // As `Decode` with its full size left out, which it never holds whole.
+    static Upload DecodeHalved(const std::filesystem::path& png);
 
 private:
     static std::uint64_t NextId();

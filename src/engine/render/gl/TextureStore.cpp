@@ -32,6 +32,7 @@ constexpr float kLeastUnreduced = 0.45f;  // From here on, plain filtering skips
 constexpr int kDecodingThreads = 3;  // Only so many at once, as each holds a whole page in memory.
 
 Texture::Upload Decode(const std::filesystem::path& file, bool halved, bool levels) {
+    if (halved && levels) return Texture::DecodeHalved(file);
     Texture::Upload upload = Texture::Decode(file, levels);
     if (halved && upload.levels.size() > 1) upload.levels.erase(upload.levels.begin());
     return upload;
