@@ -60,6 +60,17 @@ TEST_F(StorageTest, ABadDataFileNamesFileLineAndField) {
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("cars.json:3: cars[1].price: expected a whole")));
 }
 
+TEST_F(StorageTest, ATopLevelReadKeepsTheTopValuesAndStillChecksTheRest) {
+    WriteFileAtomically(dataFolder / "look.json", "{\"nodes\": {\"a\": [1, {\"b\": 2}]},\n\"rim\": 3, \"paint\": \"#ff0000\"}");
+    const Json top = Json::LoadAssetTop(dataFolder / "look.json");
+    EXPECT_EQ(top.Keys(), (std::vector<std::string>{"rim", "paint"}));
+    EXPECT_THAT([&] { top["paint"].Int(); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("look.json:2: paint")));
+
+    WriteFileAtomically(dataFolder / "look.json", "{\"nodes\": {\"a\":\n [1,, 2]}, \"rim\": 3}");
+    EXPECT_THAT([&] { Json::LoadAssetTop(dataFolder / "look.json"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("look.json:2:")));
+}
+
 TEST_F(StorageTest, EveryLanguageHasEveryString) {
     const auto keysOf = [](const Locale::Language& language) {
         std::vector<std::string> keys;

@@ -99,7 +99,7 @@ std::shared_ptr<Body> ReadBody(CarModel model, Fields& fields) {
                                        .frontBody = picture("frontBody"),
                                        .weight = fields.Positive("weight"),
                                        .paintable = true,
-                                       .color = CarLayout::Of(model).paint});
+                                       .color = CarLayout::FactoryOf(model).paint});
 }
 
 // Everything but the parts.
@@ -160,7 +160,7 @@ void LoadModel(CarModel model, const Sources& sources, GameContent& content) {
                                       .horsePower = car->topHp,
                                       .priceFactor = fields.Positive("partPrices"),
                                       .paint = car->body->color,
-                                      .factoryRim = CarLayout::Of(model).rim});
+                                      .factoryRim = CarLayout::FactoryOf(model).rim});
     FitFactoryParts(*car, fields, record, sources.parts);
     for (const char* readElsewhere : {"engine", "quarterMile"}) fields.Find(readElsewhere);
     fields.RefuseOthers();

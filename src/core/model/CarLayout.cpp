@@ -21,9 +21,12 @@ CarLayout::Marker ReadMarker(const std::string& name, const Json& node) {
     return marker;
 }
 
+Path LayoutFile(CarModel model) {
+    return BakedPath(Path("art/cars") / ToString(model) / "layout.json");
+}
+
 CarLayout ReadLayout(CarModel model) {
-    const Path path = BakedPath(Path("art/cars") / ToString(model) / "layout.json");
-    const Json file = Json::LoadAsset(path);
+    const Json file = Json::LoadAsset(LayoutFile(model));
     CarLayout layout{file["scale"].AsVec2(), file["paint"].AsColor(), file["rim"].Int(), {}};
     const Json& nodes = file["nodes"];
     for (const std::string& name : nodes.Keys()) layout.markers.push_back(ReadMarker(name, nodes[name]));
@@ -39,6 +42,18 @@ const CarLayout& CarLayout::Of(CarModel model) {
     const std::scoped_lock lock(mutex);
     auto found = layouts.find(model);
     if (found == layouts.end()) found = layouts.emplace(model, ReadLayout(model)).first;
+    return found->second;
+}
+
+CarLayout::Factory CarLayout::FactoryOf(CarModel model) {
+    static std::mutex mutex;
+    static std::map<CarModel, Factory> looks;
+    const std::scoped_lock lock(mutex);
+    auto found = looks.find(model);
+    if (found == looks.end()) {
+        const Json file = Json::LoadAssetTop(LayoutFile(model));
+        found = looks.emplace(model, Factory{file["paint"].AsColor(), file["rim"].Int()}).first;
+    }
     return found->second;
 }
 

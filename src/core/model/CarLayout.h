@@ -24,6 +24,12 @@ struct CarLayout {
 
     // Read once and kept. Throws `AssetError` when the model has no art.
     static const CarLayout& Of(CarModel model);
+    // The factory look alone, which the content needs of every model, without the markers.
+    struct Factory {
+        Color paint;
+        int rim = 0;
+    };
+    static Factory FactoryOf(CarModel model);
 
     const Marker* Find(std::string_view name) const;
 

@@ -43,6 +43,8 @@ public:
     // Text. `Dump` writes ASCII only (\uXXXX for the rest) and floats in their shortest form.
     static Json Parse(std::string_view text);
     static Json LoadAsset(const std::filesystem::path& file);  // Allows comments.
+    // The top level alone: the arrays and objects in it are read through, for their syntax, and left out.
+    static Json LoadAssetTop(const std::filesystem::path& file);
     std::string Dump() const;
 
     // Kinds.

@@ -35,8 +35,9 @@ struct LineCounter {
 class JsonReader : public nlohmann::json_sax<nlohmann::json> {
 public:
     // With a file name, comments are allowed and values remember where they came from.
-    static Json Read(std::string_view text, std::string file) {
+    static Json Read(std::string_view text, std::string file, bool topOnly = false) {
         JsonReader reader;
+        reader.topOnly = topOnly;
         if (!file.empty()) reader.file = std::make_shared<const std::string>(std::move(file));
         nlohmann::json::sax_parse(LineCounter{text.data(), &reader.line}, LineCounter{text.data() + text.size(), nullptr},
                                   &reader, nlohmann::json::input_format_t::json, true, reader.file != nullptr);
@@ -53,7 +54,7 @@ public:
     bool string(std::string& text) override { return Place(std::move(text)); }
     bool binary(binary_t&) override { return false; }
     bool key(std::string& name) override {
-        open.back().key = std::move(name);
+        if (!skipped) open.back().key = std::move(name);
         return true;
     }
     bool start_object(std::size_t) override { return Open(Json::Object()); }
@@ -93,6 +94,7 @@ private:
     }
 
     bool Place(Json value) {
+        if (skipped) return true;
         Stamp(value);
         if (open.empty()) {
             root = std::move(value);
@@ -105,13 +107,21 @@ private:
     }
 
     bool Open(Json container) {
-        if (open.size() >= kDeepestNesting) Fail("nested too deeply");
+        if (open.size() + skipped >= kDeepestNesting) Fail("nested too deeply");
+        if (skipped || (topOnly && !open.empty())) {
+            ++skipped;
+            return true;
+        }
         Stamp(container);
         open.push_back({std::move(container), {}});
         return true;
     }
 
     bool Close() {
+        if (skipped) {
+            --skipped;
+            return true;
+        }
         Json done = std::move(open.back().value);
         open.pop_back();
         return Place(std::move(done));
@@ -119,6 +129,8 @@ private:
 
     std::shared_ptr<const std::string> file;  // Shared by the origins of all its values.
     int line = 1;
+    bool topOnly = false;
+    std::size_t skipped = 0;  // Containers open below the top, read but left out.
     std::vector<Container> open;
     Json root;
 };
@@ -129,6 +141,10 @@ Json Json::Parse(std::string_view text) {
 
 Json Json::LoadAsset(const std::filesystem::path& file) {
     return JsonReader::Read(ReadAsset(file), file.string());
+}
+
+Json Json::LoadAssetTop(const std::filesystem::path& file) {
+    return JsonReader::Read(ReadAsset(file), file.string(), true);
 }
 
 }  // namespace zv
