@@ -235,6 +235,23 @@ TEST_F(SceneTest, SignalsCallOperationsByName) {
     EXPECT_TRUE(top.Require("Lamp").ActiveSelf());
 }
 
+// Building asks each component only for what its element names; a required field left unnamed is still listed, so
+// that its absence is reported.
+TEST_F(SceneTest, ABinderAskedForSomeNamesListsThoseAndTheRequiredRest) {
+    Pointer pointer;
+    const std::string_view asked[] = {"count", "Add"};
+    const Binder only = BindingsOf(pointer, Binder::Only(asked));
+    ASSERT_TRUE(only.FindField("count"));
+    EXPECT_TRUE(only.FindField("count")->read);
+    ASSERT_TRUE(only.FindField("target"));
+    EXPECT_TRUE(only.FindField("target")->required);
+    EXPECT_FALSE(only.FindField("fired"));
+    EXPECT_FALSE(only.FindField("enabled"));
+    EXPECT_TRUE(only.FindAction("Add"));
+    EXPECT_FALSE(only.FindAction("SetEnabled"));
+    EXPECT_TRUE(BindingsOf(pointer).FindField("fired"));
+}
+
 TEST_F(SceneTest, BrokenFilesNameLineAndFieldAndLeaveNothing) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Nonsense/>", "test.xml:2: there is no component type 'Nonsense'"},

@@ -33,11 +33,12 @@ void ClipTrack::FindTarget(Node& node, const Value& fieldName) {
         return true;
     };
 
+    const std::string_view wanted[] = {name};
     for (auto component = node.Components().rbegin(); component != node.Components().rend(); ++component) {
         const bool isMeant = dot == name.npos || (type && type->matches(**component));
-        if (isMeant && take(**component, BindingsOf(**component))) return;
+        if (isMeant && take(**component, BindingsOf(**component, Binder::Only(wanted)))) return;
     }
-    Binder ofNode;
+    Binder ofNode = Binder::Only(wanted);
     node.Bind(ofNode);
     if (dot != name.npos || !take(node, ofNode)) {
         fieldName.Fail(fmt::format("'{}' has no field '{}'", node.PathName(), fieldName.text));

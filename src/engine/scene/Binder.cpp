@@ -98,10 +98,6 @@ int ReadChoice(const Value& value, const std::vector<std::string_view>& names) {
     return int(found - names.begin());
 }
 
-void Binder::Custom(std::string_view name, std::function<void(const Value&)> read) {
-    fields.push_back({.name = name, .read = std::move(read)});
-}
-
 const Binder::FieldEntry* Binder::FindField(std::string_view name) const {
     return FindEntry(fields, name);
 }
@@ -110,8 +106,7 @@ const Binder::ActionEntry* Binder::FindAction(std::string_view name) const {
     return FindEntry(actions, name);
 }
 
-Binder BindingsOf(Component& component) {
-    Binder bind;
+Binder BindingsOf(Component& component, Binder bind) {
     bind.Property<bool>(
         "enabled", [&component] { return component.Enabled(); }, [&component](bool on) { component.SetEnabled(on); });
     bind.Field("startOrder", component.startOrder);

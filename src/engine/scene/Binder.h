@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -103,14 +104,30 @@ public:
         std::function<void(const std::vector<Value>&)> call;
     };
 
+    Binder() = default;
+    // Lists only the fields and operations of these names, such as those that an element gives: building a scene asks
+    // for a few fields of each component. A required field of another name is listed as required alone.
+    static Binder Only(std::span<const std::string_view> names) {
+        Binder only;
+        only.wanted = names;
+        only.filtered = true;
+        return only;
+    }
+
     // A value keeps its default when the file is silent; a reference (`Ref`, prefab, sprite, clip) must be set.
     template <class T>
     void Field(std::string_view name, T& field) {
+        constexpr bool kRequired = requires(T& value) { value.operator->(); };
+        if (!Wants(name)) {
+            if (kRequired) fields.push_back({.name = name, .required = true});
+            return;
+        }
         Optional(name, field);
-        fields.back().required = requires { field.operator->(); };
+        fields.back().required = kRequired;
     }
     template <class T>
     void Optional(std::string_view name, T& field) {
+        if (!Wants(name)) return;
         if constexpr (kBlends<T>) {
             Property<T>(
                 name, [&field] { return field; }, [&field](T value) { field = value; });
@@ -121,11 +138,15 @@ public:
     // An enumeration written by name; the names are in the order of its values.
     template <class T>
     void Enum(std::string_view name, T& field, std::vector<std::string_view> names) {
+        if (!Wants(name)) return;
         Custom(name, [&field, names](const Value& value) { field = T(ReadChoice(value, names)); });
     }
     // An optional field behind accessors. The setter may run before the component wakes.
-    template <class T>
-    void Property(std::string_view name, std::function<T()> get, std::function<void(T)> set) {
+    template <class T, class Get, class Set>
+    void Property(std::string_view name, Get getter, Set setter) {
+        if (!Wants(name)) return;
+        const std::function<T()> get = std::move(getter);
+        const std::function<void(T)> set = std::move(setter);
         const auto parse = [get](const Value& value) {
             T read = get();
             ReadValue(value, read);
@@ -138,7 +159,10 @@ public:
             fields.back().parse = [parse](const Value& value) { return Pack(parse(value)); };
         }
     }
-    void Custom(std::string_view name, std::function<void(const Value&)> read);
+    template <class Read>
+    void Custom(std::string_view name, Read read) {
+        if (Wants(name)) fields.push_back({.name = name, .read = std::move(read)});
+    }
 
     // An operation that buttons, events and animations can call.
     template <class Owner, class Base, class Result, class... Args>
@@ -148,6 +172,7 @@ public:
     // The same for a callable: bind.Action<int>("Pick", [this](int index) { ... }).
     template <class... Args, class F>
     void Action(std::string_view name, F operation) {
+        if (!Wants(name)) return;
         actions.push_back({name, sizeof...(Args), [operation]([[maybe_unused]] const std::vector<Value>& values) {
                                std::tuple<Args...> args;
                                [[maybe_unused]] std::size_t next = 0;
@@ -159,6 +184,7 @@ public:
     // An event that the scene file may wire to operations: changed="Settings.SetVolume".
     template <class... Args>
     void Signal(std::string_view name, Event<Args...>& event) {
+        if (!Wants(name)) return;
         Custom(name, [&event](const Value& value) {
             SceneCall call;
             ReadValue(value, call);
@@ -197,12 +223,17 @@ private:
     static std::string Payload(float number) { return ToString(number); }
     static std::string Payload(const std::string& text) { return text; }
 
+    bool Wants(std::string_view name) const { return !filtered || std::ranges::find(wanted, name) != wanted.end(); }
+
     std::vector<FieldEntry> fields;
     std::vector<ActionEntry> actions;
+    std::span<const std::string_view> wanted;
+    bool filtered = false;
 };
 
-// All that a file may name on a component: what it binds, `enabled` and `startOrder`.
-Binder BindingsOf(Component& component);
+// All that a file may name on a component: what it binds, `enabled` and `startOrder`; into `bind`, which may be
+// asked for only some of them.
+Binder BindingsOf(Component& component, Binder bind = {});
 
 // A plain struct with its own `Bind` is read from the attributes and children of an element.
 template <class T>

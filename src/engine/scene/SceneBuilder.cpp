@@ -6,6 +6,22 @@
 namespace zv {
 namespace {
 
+// Every attribute and field element that an element and its components' elements give.
+std::vector<std::string_view> NamesGiven(const Element& element) {
+    std::vector<std::string_view> names;
+    for (const Attribute& attribute : element.attributes) names.push_back(attribute.name);
+    for (const Element& child : element.children) {
+        if (child.IsNode()) continue;
+        if (!child.IsComponent()) {
+            names.push_back(child.tag);
+            continue;
+        }
+        for (const Attribute& attribute : child.attributes) names.push_back(attribute.name);
+        for (const Element& field : child.children) names.push_back(field.tag);
+    }
+    return names;
+}
+
 void AttachNamed(Node& node, const std::string& typeName, const SourceLine& source) {
     const Registry::Type* type = Registry::FindType(typeName);
     if (!type) source.Fail("there is no component type '" + typeName + "'");
@@ -86,10 +102,13 @@ void SceneBuilder::Create(const Element& element, Node& parent) {
 
 void SceneBuilder::Fill(const Made& target) {
     const Element& element = *target.element;
-    Binder ofNode;
+    const std::vector<std::string_view> given = NamesGiven(element);
+    Binder ofNode = Binder::Only(given);
     target.node->Bind(ofNode);
     std::vector<Binder> binders;
-    for (const auto& component : target.node->components) binders.push_back(BindingsOf(*component));
+    for (const auto& component : target.node->components) {
+        binders.push_back(BindingsOf(*component, Binder::Only(given)));
+    }
 
     FieldReader ofKind(target.node);
     ofKind.Add(ofNode);

@@ -76,21 +76,24 @@ Step CallOnType(const CallText& call) {
     const Registry::Type* type = Registry::FindType(call.target);
     if (!type) call.written.Fail("there is no component type '" + call.target + "'");
     const std::unique_ptr<Component> sample = type->make();
-    call.Check(BindingsOf(*sample).FindAction(call.operation));
+    const std::string_view operation[] = {call.operation};
+    call.Check(BindingsOf(*sample, Binder::Only(operation)).FindAction(call.operation));
 
     return [call, type](const std::string& payload) {
         Component* target = FindNearest(call.origin ? *call.origin : Scenes::Root(), *type);
         if (!target) throw std::runtime_error(fmt::format("there is no {} for '{}'", call.target, call.written.text));
-        call.Run(*BindingsOf(*target).FindAction(call.operation), payload);
+        const std::string_view operation[] = {call.operation};
+        call.Run(*BindingsOf(*target, Binder::Only(operation)).FindAction(call.operation), payload);
     };
 }
 
 Step CallOnNode(const CallText& call) {
     Node& node = call.written.WithText(call.target).FindNode();
     Ref<Object> owner = &node;
-    Binder bindings;
+    const std::string_view operation[] = {call.operation};
+    Binder bindings = Binder::Only(operation);
     for (const auto& component : node.Components()) {
-        if (Binder offered = BindingsOf(*component); offered.FindAction(call.operation)) {
+        if (Binder offered = BindingsOf(*component, Binder::Only(operation)); offered.FindAction(call.operation)) {
             owner = component.get();
             bindings = std::move(offered);
         }
