@@ -31,6 +31,7 @@ public:
 
     // Lists and pages (WebPageLists.cpp).
     void LoadData();
+    const EngineData& SearchIndex();
     void DisplaySearched(const std::string& text);
     void DisplaySelectedType();
     void DisplayClickedCarType(CarModel model);

@@ -70,13 +70,19 @@ void WebPage::LoadData() {
         Log::Error("[WebPage] Garage or selectedCarObj NULL → skipping LoadData");
         return;
     }
-    searchEngineData = {};
-    IndexParts(GameData::gameData->collection, std::bind_front(&EngineData::AddAllPartsData, &searchEngineData));
-    IndexParts(GameData::gameData->purchased, std::bind_front(&EngineData::AddPurchasedPartsData, &searchEngineData));
+    searchEngineData.reset();
+}
+
+const EngineData& WebPage::SearchIndex() {
+    if (searchEngineData) return *searchEngineData;
+    EngineData& index = searchEngineData.emplace();
+    IndexParts(GameData::gameData->collection, std::bind_front(&EngineData::AddAllPartsData, &index));
+    IndexParts(GameData::gameData->purchased, std::bind_front(&EngineData::AddPurchasedPartsData, &index));
+    return index;
 }
 
 void WebPage::DisplaySearched(const std::string& text) {
-    PartList found = searchEngineData.GetAllPartsData(text);
+    PartList found = SearchIndex().GetAllPartsData(text);
     if (found.empty()) {
         SetSelectedCustPart(nullptr);
         trailText->SetKey(Trim(text).empty() ? "shop.search-help" : "shop.nothing-found");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -71,7 +72,7 @@ struct ShopCatalogue {
     Ref<Node> mainPage, cartPage, ownedPage;
     Ref<PartsGarrageScrollView> partsGarrageScrollView;
 
-    EngineData searchEngineData;
+    std::optional<EngineData> searchEngineData;  // Made at the first search of a visit: most visits make none.
     Ref<TextInput> searchInputField;
     Ref<Label> trailText;  // Says what the list shows.
 
