@@ -112,8 +112,14 @@ Task AudioManager::PlayWhenLoaded(SoundClip track, bool playImmediately, bool pl
 }
 
 void AudioManager::PreloadAllBgMusic() {
-    for (const SoundClip& track : bgMusics) {
-        if (track.clip) track.clip->Load();
+    StartTask(LoadOneAFrame(bgMusics));
+}
+
+Task AudioManager::LoadOneAFrame(std::vector<SoundClip> tracks) {
+    for (const SoundClip& track : tracks) {
+        if (!track.clip || track.clip->IsLoaded()) continue;
+        track.clip->Load();
+        co_await NextFrame();
     }
 }
 

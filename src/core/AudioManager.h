@@ -44,6 +44,7 @@ public:
     void PlayBG(std::string_view name, bool playImmediately = false, bool playInSync = false);
     // The same, once the track is loaded or two seconds have passed.
     void PlayBG_Safe(std::string_view name, bool playImmediately = false, bool playInSync = false);
+    // Reads every track's length ahead, one a frame, so that no frame opens them all.
     void PreloadAllBgMusic();
     void Mute();
     void UnMute() { mute = false; }
@@ -68,6 +69,7 @@ private:
     void Awake() override;
     void Update() override;
     Task PlayWhenLoaded(SoundClip track, bool playImmediately, bool playInSync);
+    static Task LoadOneAFrame(std::vector<SoundClip> tracks);
 
     float currentBGMusicVolume = 0;
     float chaseVolumeMultiplier = 1;

@@ -64,6 +64,7 @@ TEST_F(AudioManagerTest, ASafeChangeWaitsTwoSecondsAtMostForItsTrack) {
     EXPECT_TRUE(Music().IsPlaying());
 
     Audio().PreloadAllBgMusic();
+    Run(0.5f);  // A track a frame.
     Audio().PlayBG_Safe("Chase2");
     EXPECT_EQ(Music().clip->Name(), "music/Chase2");
 }
