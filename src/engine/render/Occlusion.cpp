@@ -8,9 +8,12 @@ namespace {
 using Point = glm::dvec2;
 using Polygon = std::vector<Point>;  // Convex.
 
-constexpr std::size_t kMostPieces = 48;      // Of the screen left uncovered, before it gives up.
+constexpr std::size_t kMostPieces = 64;      // Of the screen left uncovered, before it gives up.
 constexpr std::size_t kMostTriangles = 512;  // Opaque ones looked at.
 constexpr double kThinnest = 1.0 / 64;       // In pixels: a sliver left between shapes that meet holds no pixel.
+// Of the screen. Smaller triangles, such as the corners of a rounded box in front of the cover, are passed over:
+// they would cut what is left open into many pieces, and are no cover themselves.
+constexpr double kLeastCover = 1.0 / 64;
 
 double Cross(Point a, Point b) {
     return a.x * b.y - a.y * b.x;
@@ -84,7 +87,9 @@ std::optional<std::size_t> FirstUnhiddenBatch(const DrawList& list) {
         for (std::size_t t = 0; t + 2 < batch.indices.size(); t += 3) {
             if (++triangles > kMostTriangles) return std::nullopt;
             const auto corner = [&](std::size_t k) { return Point(vertices[batch.indices[t + k]].position); };
-            if (!Subtract(uncovered, corner(0), corner(1), corner(2))) return std::nullopt;
+            const Point a = corner(0), b = corner(1), c = corner(2);
+            if (std::abs(Cross(b - a, c - a)) / 2 < kLeastCover * size.x * size.y) continue;
+            if (!Subtract(uncovered, a, b, c)) return std::nullopt;
         }
         if (uncovered.empty()) return i;
     }

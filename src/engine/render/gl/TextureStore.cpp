@@ -227,7 +227,7 @@ void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
     }
     Release(newScene);
     Prepare(uses);
-    LoadAhead(uses);
+    LoadAhead(uses, newScene);
 }
 
 void TextureStore::Prepare(std::span<const TextureUse> uses) {
@@ -318,12 +318,12 @@ void TextureStore::Request(const TextureUse& use) {
 }
 
 // One file at a time, so that it takes little from the frames being drawn meanwhile. The first frame takes none, as
-// the first picture matters more than what is shown later.
-void TextureStore::LoadAhead(std::span<const TextureUse> uses) {
+// the first picture matters more than what is shown later, and nor does a scene's first, which had to build it.
+void TextureStore::LoadAhead(std::span<const TextureUse> uses, bool newScene) {
     const auto ready = std::ranges::find_if(decodings, [](const auto& entry) {
         return entry.second.upload.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    if (ready != decodings.end() && frame > 1) {
+    if (ready != decodings.end() && frame > 1 && !newScene) {
         copies.erase(ready->first);
         Bind(TexturePtr(ready->second.texture));
     }

@@ -58,7 +58,7 @@ private:
 
     void Update(Texture& texture, Copy& copy);
     void Request(const TextureUse& use);
-    void LoadAhead(std::span<const TextureUse> uses);
+    void LoadAhead(std::span<const TextureUse> uses, bool newScene);
     void Release(bool newScene);
     Texture::Upload TakeUpload(Texture& texture, Copy& copy);
     static void Fit(Texture::Upload& upload, const Decoding& decoding);
