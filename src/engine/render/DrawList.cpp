@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <numeric>
+
 #include "engine/render/Geometry.h"
 
 namespace zv {
@@ -23,7 +25,15 @@ bool Covers(const DrawList::Batch& batch, const Rect& bounds) {
 void DrawList::Reset(Vec2 pixels, std::optional<Color> clearTo) {
     size = pixels;
     background = clearTo;
-    vertices.clear();
+    for (Batch& batch : batches) {  // Their memory stays, but none of what they refer to.
+        Batch& emptied = spare.emplace_back();
+        emptied.corners.swap(batch.corners);
+        emptied.indices.swap(batch.indices);
+        emptied.covered.swap(batch.covered);
+        emptied.corners.clear();
+        emptied.indices.clear();
+        emptied.covered.clear();
+    }
     batches.clear();
     uses.clear();
 }
@@ -59,12 +69,18 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners, std::spa
     } else {
         batch.covered.back() = Union(batch.covered.back(), bounds);
     }
-    const auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    const size_t first = batch.indices.size();
-    batch.indices.resize(first + triangles.size());
-    std::ranges::transform(triangles, batch.indices.begin() + std::ptrdiff_t(first),
-                           [base](std::uint32_t index) { return base + index; });
+    // A quad's corners serve one and a half triangles each.
+    if (batch.indices.empty() && 2 * triangles.size() <= 3 * corners.size()) {
+        for (const std::uint32_t index : triangles) batch.corners.push_back(corners[index]);
+        return;
+    }
+    if (batch.indices.empty()) {
+        batch.indices.resize(batch.corners.size());
+        std::iota(batch.indices.begin(), batch.indices.end(), 0);
+    }
+    const auto base = static_cast<std::uint32_t>(batch.corners.size());
+    batch.corners.insert(batch.corners.end(), corners.begin(), corners.end());
+    for (const std::uint32_t index : triangles) batch.indices.push_back(base + index);
 }
 
 DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds) {
@@ -77,12 +93,18 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds) {
     if (state.material) {
         for (const Material::Value& value : state.material->Values()) NoteUse(value.texture, 1, true);
     }
-    return batches.emplace_back(Batch{
-        .texture = state.texture,
-        .material = state.material ? std::optional(*state.material) : std::nullopt,
-        .mask = state.mask ? *state.mask : nullptr,
-        .opaque = state.opaque,
-    });
+    Batch& batch = batches.emplace_back();
+    if (!spare.empty()) {
+        batch.corners.swap(spare.back().corners);
+        batch.indices.swap(spare.back().indices);
+        batch.covered.swap(spare.back().covered);
+        spare.pop_back();
+    }
+    batch.texture = state.texture;
+    if (state.material) batch.material = *state.material;
+    if (state.mask) batch.mask = *state.mask;
+    batch.opaque = state.opaque;
+    return batch;
 }
 
 }  // namespace zv

@@ -51,8 +51,14 @@ public:
         std::shared_ptr<const Mask> mask;
         bool opaque = false;
         float leastScale = INFINITY;
-        std::vector<std::uint32_t> indices;
-        std::vector<Rect> covered;  // Boxes that between them hold all its triangles.
+        // Without indices the corners go three a triangle, which a software driver sets up fastest for quads; a
+        // batch takes indices once it holds triangles that share their corners more, such as a box's.
+        std::vector<Vertex> corners;
+        std::vector<std::uint32_t> indices;  // Into its own corners.
+        std::vector<Rect> covered;           // Boxes that between them hold all its triangles.
+
+        std::size_t TriangleCorners() const { return indices.empty() ? corners.size() : indices.size(); }
+        const Vertex& TriangleCorner(std::size_t i) const { return corners[indices.empty() ? i : indices[i]]; }
     };
 
     void Reset(Vec2 pixels, std::optional<Color> clearTo = std::nullopt);
@@ -64,7 +70,6 @@ public:
 
     Vec2 Size() const { return size; }
     std::optional<Color> Background() const { return background; }
-    std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const Batch> Batches() const { return batches; }
     std::span<const TextureUse> Uses() const { return uses; }  // One for each texture.
 
@@ -74,8 +79,8 @@ private:
 
     Vec2 size;
     std::optional<Color> background;
-    std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    std::vector<Batch> spare;  // Empty, with the memory of the last frame's batches.
     std::vector<TextureUse> uses;
 };
 

@@ -79,14 +79,13 @@ std::optional<std::size_t> FirstUnhiddenBatch(const DrawList& list) {
     const Vec2 size = list.Size();
     std::vector<Polygon> uncovered{{{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}}};
     const std::span<const DrawList::Batch> batches = list.Batches();
-    const std::span<const Vertex> vertices = list.Vertices();
     std::size_t triangles = 0;
     for (std::size_t i = batches.size(); i-- > 0;) {
         const DrawList::Batch& batch = batches[i];
         if (!batch.opaque || batch.material || batch.mask) continue;
-        for (std::size_t t = 0; t + 2 < batch.indices.size(); t += 3) {
+        for (std::size_t t = 0; t + 2 < batch.TriangleCorners(); t += 3) {
             if (++triangles > kMostTriangles) return std::nullopt;
-            const auto corner = [&](std::size_t k) { return Point(vertices[batch.indices[t + k]].position); };
+            const auto corner = [&](std::size_t k) { return Point(batch.TriangleCorner(t + k).position); };
             const Point a = corner(0), b = corner(1), c = corner(2);
             if (std::abs(Cross(b - a, c - a)) / 2 < kLeastCover * size.x * size.y) continue;
             if (!Subtract(uncovered, a, b, c)) return std::nullopt;

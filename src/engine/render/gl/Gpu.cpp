@@ -123,28 +123,46 @@ void Gpu::Play(const DrawList& list, std::size_t firstBatch) {
     }
     const std::span<const DrawList::Batch> batches = list.Batches().subspan(firstBatch);
     if (batches.empty()) return;
-    indices.clear();
-    for (const DrawList::Batch& batch : batches) {
-        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    // One batch goes as it is; several are joined first, as room left to fill costs a software driver a clearing.
+    std::span<const Vertex> corners = batches.front().corners;
+    std::span<const std::uint32_t> triangles = batches.front().indices;
+    if (batches.size() > 1) {
+        joined.clear();
+        indices.clear();
+        for (const DrawList::Batch& batch : batches) {
+            const auto base = static_cast<std::uint32_t>(joined.size());
+            for (const std::uint32_t index : batch.indices) indices.push_back(base + index);
+            joined.insert(joined.end(), batch.corners.begin(), batch.corners.end());
+        }
+        corners = joined;
+        triangles = indices;
     }
-    Upload(list.Vertices(), indices);
+    Upload(corners, triangles);
 
-    size_t offset = 0;
+    GLint first = 0;
+    std::size_t offset = 0;
     for (const DrawList::Batch& batch : batches) {
         Apply(batch, list.Size());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
-        offset += batch.indices.size() * sizeof(std::uint32_t);
+        if (batch.indices.empty()) {
+            glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(batch.corners.size()));
+        } else {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(offset));
+            offset += batch.indices.size() * sizeof(std::uint32_t);
+        }
+        first += static_cast<GLint>(batch.corners.size());
         ++drawCalls;
     }
 }
 
-void Gpu::Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> triangles) {
+void Gpu::Upload(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size_bytes()), corners.data(), GL_STREAM_DRAW);
+    if (!triangles.empty()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
+                     GL_STREAM_DRAW);
+    }
     SetAttribute(0, 2, offsetof(Vertex, position));
     SetAttribute(1, 2, offsetof(Vertex, uv));
     SetAttribute(2, 4, offsetof(Vertex, color));
@@ -188,13 +206,12 @@ void Gpu::Use(const Shader& shader, Vec2 pictureSize) {
 
 void Gpu::Cover(GLuint texture, const Material& material) {
     const auto corner = [](float x, float y) { return Vertex{{x, y}, {x, y}, Vec4(1)}; };
-    const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
-    Upload(corners, kQuad);
+    const Vertex triangles[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+    Upload(triangles, {});
     Apply(material, Vec2(1));
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawElements(GL_TRIANGLES, std::size(kQuad), GL_UNSIGNED_INT, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, std::size(triangles));
     ++drawCalls;
 }
 

@@ -31,7 +31,8 @@ private:
     void DrawBlurred(const DrawList& list, glm::ivec2 pixels);
     void Target(GLuint texture, glm::ivec2 pixels);  // 0 is the screen.
     void Play(const DrawList& list, std::size_t firstBatch = 0);  // The batches before the first are hidden.
-    void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> triangles);
+    // Without indices, the corners go three a triangle.
+    void Upload(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
     void Apply(const DrawList::Batch& batch, Vec2 pictureSize);
     void Apply(const Material& material, Vec2 pictureSize);
     void Use(const Shader& shader, Vec2 pictureSize);
@@ -43,7 +44,8 @@ private:
     GlFramebuffer offscreen;
     std::array<GlTexture, 2> blurTargets;
     glm::ivec2 blurSize, targetSize;
-    std::vector<std::uint32_t> indices;
+    std::vector<Vertex> joined;  // The corners of all batches of a list, in order,
+    std::vector<std::uint32_t> indices;  // and the indices of those that have them.
     int drawCalls = 0;
 };
 
