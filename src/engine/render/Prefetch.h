@@ -13,8 +13,9 @@ struct Element;
 // that is no file, it does nothing. Pictures call it when they are enabled. Main thread only.
 void PrefetchTexture(const TexturePtr& texture);
 
-// Before a renderer exists, on any thread: starts decoding the pictures of a scene's images and sprites, in the order
-// of its file, on threads of their own, leaving out those below an inactive node or disabled. The next renderer's
+// Before a renderer exists, on any thread: starts decoding the pictures of a scene's sprites and of the images that
+// fill their canvas, in the order of its file, on threads of their own, leaving out those below an inactive node or
+// disabled. The next renderer's
 // prefetch of such a texture takes what is decoded; its first frame drops the rest.
 void DecodeScenePicturesAhead(const Element& scene);
 

@@ -73,11 +73,18 @@ bool IsShownPicture(const Element& element) {
            element.Get("enabled") != "false";
 }
 
+// Of the pictures on a canvas, a backdrop that fills it is surely shown, and the slowest to decode. A smaller one
+// shares its sheet with many others, often on pages that the first frame does not show, so that frame decodes it when
+// it shows it.
+bool DecodedAhead(const Element& element) {
+    return (element.tag != "image" && element.tag != "Image") || element.Get("anchor") == "fill";
+}
+
 void FindPictures(const Element& element, std::vector<TexturePtr>& found) {
     if (element.Get("active") == "false") return;
     if (IsShownPicture(element)) {
-        const SpritePtr sprite = FindSprite(element.Get("sprite"));
-        if (sprite && sprite->texture && !sprite->texture->File().empty() &&
+        const SpritePtr sprite = FindSprite(element.Get("sprite"));  // Its sheet is read meanwhile even so.
+        if (sprite && sprite->texture && !sprite->texture->File().empty() && DecodedAhead(element) &&
             std::ranges::find(found, sprite->texture) == found.end()) {
             found.push_back(sprite->texture);
         }
