@@ -113,13 +113,19 @@ Image DrawStrip(const MapDrawing& map, const Strip& strip) {
 }
 
 // Every strip pivots on the world's origin, so the game needs no heights of its own. The map must outlive them.
+// The densest strips, the road among them, are drawn the smallest: only they need reduced copies when the camera
+// draws back, so they share pages apart from the rest.
 std::vector<SpriteSource> StripSprites(const MapDrawing& map) {
+    const double densest = std::ranges::max(map.strips, {}, &Strip::density).density;
     std::vector<SpriteSource> sprites;
     for (const Strip& strip : map.strips) {
         const View& view = strip.view;
         const double pivotY = (view.y + view.height - map.roadEdge * kPixelsPerUnit) / view.height;
         sprites.push_back({.name = strip.name,
-                           .options = {.density = strip.density, .ppu = kPixelsPerUnit, .pivot = {0.5, pivotY}},
+                           .options = {.density = strip.density,
+                                       .ppu = kPixelsPerUnit,
+                                       .pivot = {0.5, pivotY},
+                                       .page = strip.density == densest ? "densest" : ""},
                            .draw = [&map, &strip] { return DrawStrip(map, strip); }});
     }
     return sprites;
