@@ -251,6 +251,22 @@ TEST_F(Rendering, OpaqueShapesThatCoverTheScreenTogetherHideWhatLiesBelow) {
     }
 }
 
+// Each frame's batches take the memory of the last frame's in the same order, so a small batch drawn after a large one
+// does not come to hold the large one's room, frame after frame.
+TEST(DrawLists, ABatchKeepsTheRoomOfTheBatchInItsPlaceLastFrame) {
+    const TexturePtr large = Texture::Create(1, 1), small = Texture::Create(1, 1);
+    const Vertex quad[4] = {};
+    constexpr std::uint32_t kTriangles[] = {0, 1, 2, 0, 2, 3};
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Reset(Vec2(100));
+        for (int i = 0; i < 1000; ++i) list.Add({.texture = large}, quad, kTriangles, {0, 0, 10, 10});
+        list.Add({.texture = small}, quad, kTriangles, {0, 0, 10, 10});
+        ASSERT_EQ(list.Batches().size(), 2u);
+        EXPECT_LT(list.Batches()[1].corners.capacity(), 100u) << frame;
+    }
+}
+
 // So the closed loading curtain saves drawing the scene behind it, and waiting for its pictures, which load meanwhile.
 TEST_F(Rendering, WhatACoverHidesIsNotDrawnButItsPicturesLoadForWhenItOpens) {
     Build("<sprite sprite='icons/coin' size='180'/>");

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <numeric>
+#include <ranges>
 
 #include "engine/render/Geometry.h"
 
@@ -25,7 +26,10 @@ bool Covers(const DrawList::Batch& batch, const Rect& bounds) {
 void DrawList::Reset(Vec2 pixels, std::optional<Color> clearTo) {
     size = pixels;
     background = clearTo;
-    for (Batch& batch : batches) {  // Their memory stays, but none of what they refer to.
+    // Their memory stays, but none of what they refer to. Last first, so that the next frame's first batch takes the
+    // memory of this frame's first, and so on: taken in any other order, every batch would come to hold as much as the
+    // largest of them ever needed.
+    for (Batch& batch : std::views::reverse(batches)) {
         Batch& emptied = spare.emplace_back();
         emptied.corners.swap(batch.corners);
         emptied.indices.swap(batch.indices);
