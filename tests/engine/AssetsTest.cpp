@@ -24,6 +24,35 @@ TEST(Png, KeepsEveryTexelAndRefusesDamage) {
     EXPECT_THROW(DecodePng(""), std::runtime_error);
 }
 
+// A file is read row by row when it is plain, and converted whole otherwise; both keep every texel. Its picture's
+// own checksum goes unchecked, but a flipped byte still fails its chunk's.
+TEST(Png, AFileReadsAsItsBytesDecodeAndRefusesDamage) {
+    const TemporaryFolder folder;
+    Bitmap picture(37, 5);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        picture.pixels[i] = {std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29), std::uint8_t(i * 3)};
+    }
+    const std::string plain = EncodePng(picture);
+    png_image grey{.version = PNG_IMAGE_VERSION, .width = 5, .height = 3, .format = PNG_FORMAT_GRAY};
+    const std::uint8_t shades[15] = {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 250, 255};
+    std::string greyBytes(PNG_IMAGE_PNG_SIZE_MAX(grey), '\0');
+    png_alloc_size_t greySize = greyBytes.size();
+    ASSERT_TRUE(png_image_write_to_memory(&grey, greyBytes.data(), &greySize, 0, shades, 0, nullptr));
+    greyBytes.resize(greySize);
+    for (const std::string& bytes : {plain, greyBytes}) {
+        const std::filesystem::path file = folder.path / "picture.png";
+        WriteFileAtomically(file, bytes);
+        const Bitmap decoded = DecodePng(bytes), read = ReadPng(file);
+        EXPECT_EQ(read.width, decoded.width);
+        EXPECT_EQ(read.pixels, decoded.pixels);
+    }
+    EXPECT_EQ(ReadPng(folder.path / "picture.png").At(4, 0).r, 255) << "The file's last row is the bitmap's first";
+    std::string damaged = plain;
+    damaged[damaged.find("IDAT") + 10] ^= 0x40;
+    WriteFileAtomically(folder.path / "damaged.png", damaged);
+    EXPECT_THROW(ReadPng(folder.path / "damaged.png"), AssetError);
+}
+
 // A painted band goes to a renderer with its reduced levels, and must match what a whole upload would hold there.
 TEST(Textures, APaintedBandCarriesTheSameReducedLevelsAsTheWholePicture) {
     for (const int height : {283, 64, 9}) {

@@ -94,6 +94,44 @@ std::string EncodePng(const Bitmap& bitmap) {
     return bytes.substr(0, size);
 }
 
+namespace {
+
+// Reads a plain file (eight bits of red, green, blue and alpha, in sRGB) a row at a time into `rowAt(y)`, the file's
+// top row first, and tells `read(y)` when each is in; for any other kind of file it reads nothing and answers false.
+// The chunks' own checksums catch a damaged file, so the second checksum, over the whole unpacked picture, is skipped:
+// it took a third of the time that a launch spent decoding.
+bool ReadPlainRows(const std::filesystem::path& file, const std::function<void(glm::ivec2 size)>& sized,
+                   const std::function<Color32*(int y)>& rowAt, const std::function<void(int y)>& read) {
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    RowReading reading;
+    if (!stream || !reading.info) throw AssetError(fmt::format("{}: cannot be read", file.string()));
+    // An error jumps back here, past whatever was made since: nothing that needs destroying is alive in a call to
+    // libpng.
+    if (setjmp(png_jmpbuf(reading.png))) throw AssetError(fmt::format("{}: {}", file.string(), reading.error));
+    png_init_io(reading.png, stream.get());
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    png_set_option(reading.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_read_info(reading.png, reading.info);
+    const png_uint_32 width = png_get_image_width(reading.png, reading.info);
+    const png_uint_32 height = png_get_image_height(reading.png, reading.info);
+    const bool plain = png_get_bit_depth(reading.png, reading.info) == 8 &&
+                       png_get_color_type(reading.png, reading.info) == PNG_COLOR_TYPE_RGB_ALPHA &&
+                       png_get_interlace_type(reading.png, reading.info) == PNG_INTERLACE_NONE &&
+                       !png_get_valid(reading.png, reading.info, PNG_INFO_iCCP) &&
+                       (png_get_valid(reading.png, reading.info, PNG_INFO_sRGB) ||
+                        !png_get_valid(reading.png, reading.info, PNG_INFO_gAMA));
+    if (!plain || width > kMaxSide || height > kMaxSide) return false;
+    sized({int(width), int(height)});
+    for (int y = int(height) - 1; y >= 0; --y) {
+        png_read_row(reading.png, reinterpret_cast<png_bytep>(rowAt(y)), nullptr);
+        if (read) read(y);
+    }
+    return true;
+}
+
+}  // namespace
+
 Bitmap DecodePng(std::string_view bytes) {
     PngImage<std::runtime_error> image("Decoding a PNG");
     image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
@@ -101,6 +139,9 @@ Bitmap DecodePng(std::string_view bytes) {
 }
 
 Bitmap ReadPng(const std::filesystem::path& file) {
+    Bitmap bitmap;
+    const auto sized = [&](glm::ivec2 size) { bitmap = Bitmap(size.x, size.y); };
+    if (ReadPlainRows(file, sized, [&](int y) { return &bitmap.At(0, y); }, {})) return bitmap;
     PngImage<AssetError> image(file.string());
     image.Check(png_image_begin_read_from_file(&image, file.c_str()));
     return image.FinishReading();
@@ -114,37 +155,17 @@ glm::ivec2 ReadPngSize(const std::filesystem::path& file) {
 
 void ReadPngRows(const std::filesystem::path& file, const std::function<void(glm::ivec2 size)>& sized,
                  const std::function<void(std::span<Color32> row, int y)>& take) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-    RowReading reading;
     std::vector<Color32> row;
-    if (!stream || !reading.info) throw AssetError(fmt::format("{}: cannot be read", file.string()));
-    // An error jumps back here, past whatever was made since: nothing that needs destroying is alive in a call to
-    // libpng.
-    if (setjmp(png_jmpbuf(reading.png))) throw AssetError(fmt::format("{}: {}", file.string(), reading.error));
-    png_init_io(reading.png, stream.get());
-    png_read_info(reading.png, reading.info);
-    const png_uint_32 width = png_get_image_width(reading.png, reading.info);
-    const png_uint_32 height = png_get_image_height(reading.png, reading.info);
-    const bool plain = png_get_bit_depth(reading.png, reading.info) == 8 &&
-                       png_get_color_type(reading.png, reading.info) == PNG_COLOR_TYPE_RGB_ALPHA &&
-                       png_get_interlace_type(reading.png, reading.info) == PNG_INTERLACE_NONE &&
-                       !png_get_valid(reading.png, reading.info, PNG_INFO_iCCP) &&
-                       (png_get_valid(reading.png, reading.info, PNG_INFO_sRGB) ||
-                        !png_get_valid(reading.png, reading.info, PNG_INFO_gAMA));
-    if (!plain || width > kMaxSide || height > kMaxSide) {
-        // Any other kind of file is converted whole, as ReadPng does; it makes no more calls on this reading.
-        Bitmap whole = ReadPng(file);
-        sized({whole.width, whole.height});
-        for (int y = whole.height - 1; y >= 0; --y) {
-            take(std::span(whole.pixels).subspan(std::size_t(y) * whole.width, whole.width), y);
-        }
-        return;
-    }
-    row.resize(width);
-    sized({int(width), int(height)});
-    for (int y = int(height) - 1; y >= 0; --y) {
-        png_read_row(reading.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-        take(row, y);
+    const auto rowSized = [&](glm::ivec2 size) {
+        row.resize(size.x);
+        sized(size);
+    };
+    if (ReadPlainRows(file, rowSized, [&](int) { return row.data(); }, [&](int y) { take(row, y); })) return;
+    // Any other kind of file is converted whole, as ReadPng does.
+    Bitmap whole = ReadPng(file);
+    sized({whole.width, whole.height});
+    for (int y = whole.height - 1; y >= 0; --y) {
+        take(std::span(whole.pixels).subspan(std::size_t(y) * whole.width, whole.width), y);
     }
 }
 
