@@ -331,7 +331,8 @@ void TextureStore::LoadAhead(std::span<const TextureUse> uses, bool newScene) {
         return entry.second.upload.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     if (ready != decodings.end() && frame > 1 && !newScene) {
-        copies.erase(ready->first);
+        // A copy being replaced, such as a halved page now seen larger, is let go before the new one is stored.
+        if (copies.erase(ready->first) > 0) LetDriverFreeDeleted();
         Bind(TexturePtr(ready->second.texture));
     }
     if (Bytes() > kAheadBudget) return;
