@@ -109,8 +109,17 @@ void Gpu::DrawBlurred(const DrawList& list, glm::ivec2 pixels) {
 }
 
 void Gpu::Target(GLuint texture, glm::ivec2 pixels) {
-    glBindFramebuffer(GL_FRAMEBUFFER, texture ? GLuint(offscreen) : 0);
-    if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (texture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, offscreen);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        offscreenHolds = true;
+    } else {
+        // A texture deleted while still attached keeps its memory, long after the scene it was drawn for.
+        if (std::exchange(offscreenHolds, false)) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     targetSize = pixels;
     glViewport(0, 0, pixels.x, pixels.y);
 }

@@ -42,6 +42,7 @@ private:
     std::map<const Shader*, Program> programs;
     GlBuffer vertexBuffer, indexBuffer;
     GlFramebuffer offscreen;
+    bool offscreenHolds = false;  // A texture attached, and the framebuffer bound.
     std::array<GlTexture, 2> blurTargets;
     glm::ivec2 blurSize, targetSize;
     std::vector<Vertex> joined;  // The corners of all batches of a list, in order,
