@@ -22,6 +22,13 @@ Sprite ReadSprite(const std::string& name, const Json& entry, const std::vector<
     const auto page = static_cast<size_t>(entry["page"].Int());
     if (page >= pages.size()) entry["page"].Fail("there is no such page");
     const Vec4 fromTop = FourNumbers(entry["rect"]);
+    std::vector<Rect> shown;
+    if (entry.Has("shown")) {
+        for (const Json& part : entry["shown"]) {
+            const Vec4 box = FourNumbers(part);
+            shown.push_back({box.x, box.y, box.z, box.w});
+        }
+    }
     return {
         .name = name,
         .texture = pages[page],
@@ -33,6 +40,7 @@ Sprite ReadSprite(const std::string& name, const Json& entry, const std::vector<
         .density = entry["density"].Float(),
         .border = FourNumbers(entry["border"]),
         .opaque = entry["opaque"].Bool(),
+        .shown = std::move(shown),
     };
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 
@@ -34,6 +35,7 @@ struct Sprite {
     float density = 1;  // Texels per UI pixel.
     Vec4 border;        // Left, bottom, right, top: the edges that keep their size when sliced.
     bool opaque = false;
+    std::vector<Rect> shown;  // Within the whole picture, all of it that shows; empty for all of it.
 };
 
 // The whole picture, trimmed margins included. It decodes a baked sheet anew, so keep the result.

@@ -93,6 +93,8 @@ private:
     void SubmitShape(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
     void DrawPatch(const Sprite& sprite, const Rect& texels, const Rect& target, const Rect& area,
                    const SpriteStyle& style);
+    void DrawPiece(const Sprite& sprite, const Rect& stored, const Rect& texels, const Rect& target, const Rect& area,
+                   const SpriteStyle& style);
     void DrawSliced(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float texelsPerUnit);
     void DrawTiled(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float texelsPerUnit);
     void DrawShadow(const Rect& area, const BoxStyle& style);

@@ -32,10 +32,18 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
     }
 }
 
-// Draws `texels` of the whole picture over `target`, which is a part of `area`.
+// Draws `texels` of the whole picture over `target`, which is a part of `area`. A sprite that leaves out its clear
+// blocks draws only the rectangles that it shows; the software driver would blend the clear texels between them all the same.
 void Painter::DrawPatch(const Sprite& sprite, const Rect& texels, const Rect& target, const Rect& area,
                         const SpriteStyle& style) {
-    const Rect stored = Intersection(texels, RectBetween(sprite.offset, sprite.offset + sprite.rect.Size()));
+    const Rect kept = Intersection(texels, RectBetween(sprite.offset, sprite.offset + sprite.rect.Size()));
+    if (sprite.shown.empty()) return DrawPiece(sprite, kept, texels, target, area, style);
+    for (const Rect& part : sprite.shown) DrawPiece(sprite, Intersection(kept, part), texels, target, area, style);
+}
+
+// Draws the `stored` texels of a patch, placed as in the whole of it.
+void Painter::DrawPiece(const Sprite& sprite, const Rect& stored, const Rect& texels, const Rect& target,
+                        const Rect& area, const SpriteStyle& style) {
     if (IsEmpty(stored)) return;
     const Vec2 unitsPerTexel = target.Size() / texels.Size();
     const Vec2 uvPerTexel = 1.f / sprite.texture->Size();

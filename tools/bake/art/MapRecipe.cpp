@@ -114,7 +114,7 @@ Image DrawStrip(const MapDrawing& map, const Strip& strip) {
 
 // Every strip pivots on the world's origin, so the game needs no heights of its own. The map must outlive them.
 // The densest strips, the road among them, are drawn the smallest: only they need reduced copies when the camera
-// draws back, so they share pages apart from the rest.
+// draws back, so they share pages apart from the rest, whose clear blocks are left out when drawn.
 std::vector<SpriteSource> StripSprites(const MapDrawing& map) {
     const double densest = std::ranges::max(map.strips, {}, &Strip::density).density;
     std::vector<SpriteSource> sprites;
@@ -125,6 +125,7 @@ std::vector<SpriteSource> StripSprites(const MapDrawing& map) {
                            .options = {.density = strip.density,
                                        .ppu = kPixelsPerUnit,
                                        .pivot = {0.5, pivotY},
+                                       .skipClear = strip.density != densest,
                                        .page = strip.density == densest ? "densest" : ""},
                            .draw = [&map, &strip] { return DrawStrip(map, strip); }});
     }

@@ -17,6 +17,10 @@ constexpr int kPadding = 4;                // Filled with the edge's texels, so 
 constexpr int kOwnPageArea = 1024 * 1024;  // Opaque pictures this large are backdrops, loaded one at a time.
 constexpr std::uint8_t kOpaque = 255;
 constexpr std::string_view kOwnPage = "own";
+// What a sprite shows leaves out blocks of this side with nothing to show; the margin keeps filtering from reaching a visible texel
+// outside what is shown.
+constexpr int kClearBlock = 16;
+constexpr int kClearMargin = 4;
 
 struct Box {
     int x = 0, y = 0, width = 0, height = 0;
@@ -27,6 +31,7 @@ struct Sprite {
     Image image;
     Box kept;  // What is left of the image after trimming.
     bool opaque = false;
+    std::vector<Box> shown;  // Empty to draw it whole.
     int page = 0;
     Box slot;  // Its place on the page, padding included.
 };
@@ -108,6 +113,58 @@ Box VisibleBox(const Image& image) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Rows of blocks, and then runs of rows with the same runs of blocks, that hold a visible texel within the margin.
+// None when leaving out the clear ones would spare less than a fifth of the kept box.
+std::vector<Box> Shown(const Image& image, const Box& kept) {
+    const int columns = (kept.width + kClearBlock - 1) / kClearBlock, rows = (kept.height + kClearBlock - 1) / kClearBlock;
+    const auto shows = [&](int column, int row) {
+        const int left = std::max(0, kept.x + column * kClearBlock - kClearMargin);
+        const int right = std::min(image.width, kept.x + (column + 1) * kClearBlock + kClearMargin);
+        const int top = std::max(0, kept.y + row * kClearBlock - kClearMargin);
+        const int bottom = std::min(image.height, kept.y + (row + 1) * kClearBlock + kClearMargin);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (image.At(x, y).a != 0) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<Box> boxes;  // In blocks while being gathered.
+    std::vector<Box> open;    // The runs of the row above, which grow down while the next row has them too.
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<Box> runs;
+        for (int column = 0; row < rows && column < columns;) {
+            if (!shows(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && shows(column, row)) ++column;
+            runs.push_back({first, row, column - first, 1});
+        }
+        std::vector<Box> next;
+        for (Box run : runs) {
+            const auto above = std::ranges::find_if(open, [&](const Box& o) { return o.x == run.x && o.width == run.width; });
+            if (above != open.end()) {
+                run = {above->x, above->y, above->width, above->height + 1};
+                open.erase(above);
+            }
+            next.push_back(run);
+        }
+        boxes.insert(boxes.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    long area = 0;
+    for (Box& box : boxes) {
+        const int left = kept.x + box.x * kClearBlock, top = kept.y + box.y * kClearBlock;
+        box = {left, top, std::min(kept.x + kept.width, left + box.width * kClearBlock) - left,
+               std::min(kept.y + kept.height, top + box.height * kClearBlock) - top};
+        area += long(box.width) * box.height;
+    }
+    if (area * 5 > long(kept.width) * kept.height * 4) return {};
+    return boxes;
+}
+
 // Gives clear texels the colour of a visible neighbour; filtering would otherwise darken the edges.
 void BleedColour(Image& image) {
     for (int y = 0; y < image.height; ++y) {
@@ -137,7 +194,10 @@ Sprite Render(const SpriteSource& source) {
     }
     const auto solid = std::ranges::count(sprite.image.pixels, kOpaque, &Pixel::a);
     sprite.opaque = solid == sprite.kept.width * sprite.kept.height;
-    if (!sprite.opaque) BleedColour(sprite.image);
+    if (!sprite.opaque) {
+        if (options.skipClear) sprite.shown = Shown(sprite.image, sprite.kept);
+        BleedColour(sprite.image);
+    }
     return sprite;
 }
 
@@ -238,7 +298,11 @@ nlohmann::json Describe(const Sprite& sprite) {
     const SpriteOptions& options = sprite.source->options;
     auto border = nlohmann::json::array();
     for (const double side : options.border) border.push_back(std::lround(side * options.density));
-    return {
+    auto shown = nlohmann::json::array();  // Each from the bottom left of the whole picture.
+    for (const Box& box : sprite.shown) {
+        shown.push_back({box.x, sprite.image.height - box.y - box.height, box.width, box.height});
+    }
+    nlohmann::json described = {
         {"page", sprite.page},
         {"rect", {sprite.slot.x + kPadding, sprite.slot.y + kPadding, sprite.kept.width, sprite.kept.height}},
         {"size", {sprite.image.width, sprite.image.height}},
@@ -249,6 +313,8 @@ nlohmann::json Describe(const Sprite& sprite) {
         {"border", border},
         {"opaque", sprite.opaque},
     };
+    if (!shown.empty()) described["shown"] = std::move(shown);
+    return described;
 }
 
 }  // namespace

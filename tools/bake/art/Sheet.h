@@ -18,6 +18,8 @@ struct SpriteOptions {
     std::array<double, 2> pivot = {0.5, 0.5};  // 0..1 from the bottom-left of the untrimmed picture.
     std::array<double, 4> border = {};         // Left, bottom, right, top. A picture with one is never trimmed.
     bool trim = true;                          // Whether clear margins are cut off.
+    // Whether it is drawn as rectangles that leave out its clear blocks, for a wide picture that is never seen small.
+    bool skipClear = false;
     // Sprites shown together share a page group, and no page holds two groups; "own" is a page for this one alone.
     std::string page;
 };
