@@ -56,7 +56,7 @@ struct PngImage : png_image {
 struct RowReading {
     png_structp png = nullptr;
     png_infop info = nullptr;
-    const char* error = "";
+    std::string error;  // A copy: libpng may word the message in a buffer of the frame that the jump leaves.
 
     RowReading() : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, Fail, nullptr)) {
         if (png) info = png_create_info_struct(png);
