@@ -7,10 +7,11 @@ namespace zv {
 
 struct Element;
 
-// Once a renderer exists and until it has drawn its first frame, and again from the start of each new scene until the
-// frame that first shows it, this starts decoding a file's texture on a worker thread; that frame takes the result, so
-// that the decoding overlaps building the scene. At any other time, for a texture that the renderer holds, or for one
-// that is no file, it does nothing. Pictures call it when they are enabled. Main thread only.
+// From the start of each new scene until the frame that first shows it, this starts decoding a file's texture on a
+// worker thread; that frame takes the result, so that the decoding overlaps building the scene. Once a renderer exists
+// and until it has drawn its first frame, it only hands on what was decoded ahead of it (below). At any other time, for
+// a texture that the renderer holds, or for one that is no file, it does nothing. Pictures call it when they are
+// enabled. Main thread only.
 void PrefetchTexture(const TexturePtr& texture);
 
 // Before a renderer exists, on any thread: starts decoding the pictures of a scene's sprites and of the images that

@@ -396,12 +396,13 @@ void TextureStore::Prefetch(const TexturePtr& texture) {
         decodings[texture->Id()] = {texture, std::move(*early), false, true};
         return;
     }
-    // At launch the full size alone comes soonest; later the decoding has the time of the scene's building.
-    const bool launching = frame == 0;
-    decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false, !launching), false, true, !launching};
+    // At launch, what was not decoded ahead is most often on a page or behind a fade that the first frame does not
+    // show, such as a dialog's icons: decoding it would only slow that frame, which decodes what it shows itself.
+    if (frame == 0) return;
+    decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false), false, true, true};
 }
 
-// A file prefetched at launch is decoded at full size alone, which suits a backdrop. One that the first frame shows
+// A file decoded ahead of the launch is at full size alone, which suits a backdrop. One that the first frame shows
 // small is decoded again, halved and with its reduced levels, unless its prefetch already made them; what is not shown
 // is loaded ahead.
 void TextureStore::TakePrefetched(std::span<const TextureUse> uses) {
