@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -30,6 +29,7 @@ constexpr float kVisiblyBlurred = 0.7f;   // Up to here the halved copy will do 
 constexpr float kLeastUnreduced = 0.45f;  // From here on, plain filtering skips no texel to speak of.
 
 constexpr int kDecodingThreads = 3;  // Only so many at once, as each holds a whole page in memory.
+constexpr int kZerosSent = 1 << 16;  // Texels at once, for the clear rows of a fresh atlas.
 
 Texture::Upload Decode(const std::filesystem::path& file, bool halved, bool levels) {
     if (halved && levels) return Texture::DecodeHalved(file);
@@ -445,11 +445,14 @@ void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& cop
                         level.pixels.data());
     }
     if (const int clear = size.y - levels[0].height; clear > 0) {
-        // Fresh storage holds anything, so the transparent rows are sent too; calloc's pages cost nothing to read.
-        const std::unique_ptr<void, decltype(&std::free)> zeros(
-            std::calloc(std::size_t(size.x) * clear, sizeof(Color32)), std::free);
-        if (!zeros) throw std::bad_alloc();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, levels[0].height, size.x, clear, GL_RGBA, GL_UNSIGNED_BYTE, zeros.get());
+        // Fresh storage holds anything, so the transparent rows are sent too, a few at a time from one small block:
+        // zeros for all of them would be fresh memory, and reading each of its pages costs the system a fault.
+        const int rowsAtOnce = std::clamp(kZerosSent / size.x, 1, clear);
+        const std::vector<Color32> zeros(std::size_t(size.x) * rowsAtOnce);
+        for (int row = levels[0].height; row < size.y; row += rowsAtOnce) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, std::min(rowsAtOnce, size.y - row), GL_RGBA,
+                            GL_UNSIGNED_BYTE, zeros.data());
+        }
     }
 }
 
