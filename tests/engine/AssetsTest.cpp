@@ -53,18 +53,20 @@ TEST(Png, AFileReadsAsItsBytesDecodeAndRefusesDamage) {
     EXPECT_THROW(ReadPng(folder.path / "damaged.png"), AssetError);
 }
 
-// A painted band goes to a renderer with its reduced levels, and must match what a whole upload would hold there.
+// A painted band goes to a renderer with its reduced levels, and must match what a whole upload would hold there; so
+// must one of a texture made blank, which holds no rows above those written, and whose band may reach past them.
 TEST(Textures, APaintedBandCarriesTheSameReducedLevelsAsTheWholePicture) {
-    for (const int height : {283, 64, 9}) {
+    for (const auto& [height, blank] : {std::pair{283, false}, {64, false}, {9, false}, {283, true}, {9, true}}) {
         Bitmap picture(50, height);
         for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
             picture.pixels[i] = {std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29),
                                  std::uint8_t(i * 3 + 40)};
         }
-        const TexturePtr texture = Texture::Create(picture, Filter::Point);
+        const TexturePtr texture =
+            blank ? Texture::Create(50, height, Filter::Point) : Texture::Create(picture, Filter::Point);
         texture->TakeUpload(0);
         std::uint64_t held = texture->Revision();  // As a renderer keeps it.
-        for (const auto& [first, rows] : {std::pair{5, 3}, {height - 2, 2}, {0, 1}}) {
+        for (const auto& [first, rows] : {std::pair{0, 1}, {5, 3}, {height - 2, 2}}) {
             if (first < 0 || first + rows > height) continue;
             Bitmap band(50, rows, {200, 10, 10, 255});
             texture->SetRegion(0, first, band);

@@ -1,5 +1,8 @@
 #include "engine/assets/Texture.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <utility>
@@ -93,9 +96,12 @@ Bitmap ReadHalved(const std::filesystem::path& png) {
     return half;
 }
 
+// Rows past those that `source` holds are transparent.
 Bitmap Rows(const Bitmap& source, int firstRow, int endRow) {
     Bitmap band(source.width, endRow - firstRow);
-    std::copy_n(source.pixels.begin() + firstRow * source.width, band.pixels.size(), band.pixels.begin());
+    if (const int held = std::min(source.height - firstRow, band.height); held > 0) {
+        std::copy_n(source.pixels.begin() + firstRow * source.width, held * source.width, band.pixels.begin());
+    }
     return band;
 }
 
@@ -128,15 +134,19 @@ Texture::Texture(Bitmap pixels, Filter filter) : filter(filter) {
     SetBitmap(std::move(pixels));
 }
 
+Texture::Texture(glm::ivec2 size, Filter filter) : size(size), filter(filter), usedRows(0) {
+    bitmap.width = size.x;
+    bitmap.pixels.reserve(std::size_t(size.x) * size.y);
+}
+
 Texture::Texture(std::filesystem::path png) : size(ReadPngSize(png)), file(std::move(png)), blank(false) {}
 
 Texture::Texture(std::shared_ptr<const DrawList> drawing)
     : size(drawing->Size()), filter(Filter::Exact), drawing(std::move(drawing)), blank(false) {}
 
 TexturePtr Texture::Create(int width, int height, Filter filter) {
-    TexturePtr texture = Create(Bitmap(width, height), filter);
-    texture->usedRows = 0;
-    return texture;
+    if (width <= 0 || height <= 0) throw std::invalid_argument(fmt::format("No texture is {} x {}", width, height));
+    return std::make_shared<Texture>(glm::ivec2(width, height), filter);
 }
 
 TexturePtr Texture::Create(Bitmap pixels, Filter filter) {
@@ -163,7 +173,8 @@ std::uint64_t Texture::NextId() {
 
 Bitmap Texture::GetBitmap() const {
     if (drawing) throw std::logic_error("The pixels of a rendered texture cannot be read");
-    return file.empty() ? bitmap : ReadPng(file);
+    if (!file.empty()) return ReadPng(file);
+    return bitmap.height == size.y ? bitmap : Rows(bitmap, 0, size.y);
 }
 
 void Texture::SetBitmap(Bitmap pixels) {
@@ -180,8 +191,9 @@ void Texture::SetBitmap(Bitmap pixels) {
 
 void Texture::SetPixels(std::span<const Color32> pixels) {
     RequireWritable();
-    if (pixels.size() != bitmap.pixels.size()) throw std::invalid_argument("The pixels do not fit the texture");
-    std::ranges::copy(pixels, bitmap.pixels.begin());
+    if (pixels.size() != std::size_t(size.x) * size.y) throw std::invalid_argument("The pixels do not fit the texture");
+    bitmap.pixels.assign(pixels.begin(), pixels.end());
+    bitmap.height = size.y;
     usedRows = size.y;
     MarkChanged(0, size.y);
 }
@@ -190,6 +202,10 @@ void Texture::SetRegion(int x, int y, const Bitmap& region) {
     RequireWritable();
     if (x < 0 || y < 0 || x + region.width > size.x || y + region.height > size.y) {
         throw std::invalid_argument("The region lies outside the texture");
+    }
+    if (const int top = y + region.height; top > bitmap.height) {
+        bitmap.pixels.resize(std::size_t(size.x) * top);  // Within the room taken at the start.
+        bitmap.height = top;
     }
     for (int row = 0; row < region.height; ++row) {
         std::copy_n(region.pixels.begin() + row * region.width, region.width,

@@ -26,6 +26,7 @@ class Texture {
 public:
     // Use the factories below; these are public for std::make_shared.
     Texture(Bitmap pixels, Filter filter);
+    Texture(glm::ivec2 size, Filter filter);  // Fully transparent.
     explicit Texture(std::filesystem::path png);
     explicit Texture(std::shared_ptr<const DrawList> drawing);
 
@@ -73,7 +74,8 @@ private:
     glm::ivec2 size;
     Filter filter = Filter::Linear;
 
-    // The source: one of these three.
+    // The source: one of these three. A texture made blank holds only the rows up to the highest written yet, in room
+    // taken at the start: the rest is never touched, so that it costs no memory and no time to clear.
     Bitmap bitmap;
     std::filesystem::path file;
     std::shared_ptr<const DrawList> drawing;
