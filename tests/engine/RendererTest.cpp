@@ -390,6 +390,33 @@ TEST_F(Rendering, ASheetThatNothingListsForTwoSecondsGoes) {
     EXPECT_THAT(At(0, 0), Is(kRed));
 }
 
+// As a car's far down the road: loaded ahead once it is within a screen of the picture, and let go once it is no longer.
+TEST_F(Rendering, ASheetDrawnOnlyFarOffTheScreenIsNeitherLoadedAheadNorKept) {
+    Node& coin = Build("<sprite sprite='icons/coin' size='180' position='1000 0'/>");
+    const auto framesUntil = [&](int pages) {
+        int frame = 0;
+        for (; frame < 300 && renderer.Textures().pages.count != pages; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            renderer.Draw();
+        }
+        return frame;
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        renderer.Draw();
+    }
+    EXPECT_EQ(renderer.Textures().pages.count, 0);
+
+    coin.SetPosition({250, 0, 0});  // A third of a screen beyond its edge.
+    framesUntil(1);
+    EXPECT_EQ(renderer.Textures().pages.count, 1);
+    EXPECT_EQ(renderer.Textures().shown.count, 0);
+
+    coin.SetPosition({-1000, 0, 0});
+    EXPECT_GT(framesUntil(0), 100);
+    EXPECT_EQ(renderer.Textures().pages.count, 0);
+}
+
 // Text that keeps changing size fills the atlas with sizes no longer drawn: it starts over small, unless it is full
 // within a second, as when one screen's text needs more room.
 TEST_F(Rendering, TheGlyphAtlasGrowsOnlyWhenItFillsQuickly) {

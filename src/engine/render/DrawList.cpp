@@ -58,6 +58,13 @@ void DrawList::NoteUse(const TexturePtr& texture, float scale, bool shown) {
     use.shown = use.shown || shown;
 }
 
+void DrawList::NoteOffPicture(const TexturePtr& texture, const Rect& bounds) {
+    if (!texture || size.x <= 0 || size.y <= 0) return;
+    const Vec2 gap = glm::max(glm::max(-bounds.Max(), bounds.Min() - size), Vec2(0)) / size;
+    TextureUse& use = UseOf(texture);
+    use.away = std::min(use.away.value_or(INFINITY), std::max(gap.x, gap.y));
+}
+
 void DrawList::Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
                    const Rect& bounds) {
     Batch& batch = BatchFor(state, bounds);

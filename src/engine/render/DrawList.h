@@ -25,6 +25,8 @@ struct TextureUse {
     float leastScale = std::numeric_limits<float>::infinity();  // And where it is smallest.
     bool shown = false;  // Otherwise it is off screen, for now.
     bool covered = false;  // On screen, but under something opaque for now: loaded, but not waited for.
+    // For one drawn only off the picture: how far off it lies at its nearest, in widths or heights of the picture.
+    std::optional<float> away;
 };
 
 // Needs no window, and keeps alive all that it refers to.
@@ -67,6 +69,8 @@ public:
              const Rect& bounds);
 
     void NoteUse(const TexturePtr& texture, float scale, bool shown);
+    // Of triangles within `bounds` that are passed over, as they lie wholly outside the picture or its clip.
+    void NoteOffPicture(const TexturePtr& texture, const Rect& bounds);
 
     Vec2 Size() const { return size; }
     std::optional<Color> Background() const { return background; }

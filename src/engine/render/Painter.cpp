@@ -147,7 +147,7 @@ void Painter::PopMask() {
 void Painter::Submit(DrawList::State state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
     const Clip& clip = clips.back();
     const Rect bounds = BoundsOf(corners);
-    if (IsEmpty(Intersection(bounds, clip.bounds))) return;
+    if (IsEmpty(Intersection(bounds, clip.bounds))) return list.NoteOffPicture(state.texture, bounds);
     if (clip.shape && !state.material) {
         state.mask = &clip.shape;
         state.opaque = false;

@@ -75,7 +75,7 @@ Bitmap Gpu::ReadScreen(glm::ivec2 pixels) const {
 }
 
 void Gpu::RenderDrawings(std::span<const TextureUse> uses) {
-    for (const auto& [texture, scale, leastScale, shown, covered] : uses) {
+    for (const auto& [texture, scale, leastScale, shown, covered, away] : uses) {
         if (!(shown || covered) || !texture->Drawing() || textures.Holds(*texture)) continue;
         textures.Prepare(texture->Drawing()->Uses());
         RenderDrawings(texture->Drawing()->Uses());

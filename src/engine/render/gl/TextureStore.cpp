@@ -22,6 +22,9 @@ constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::size_t kBudget = 96 * kMegabyte;       // Beyond this, whatever was drawn longest ago goes.
 constexpr std::size_t kAheadBudget = 80 * kMegabyte;  // Leaves room for a page, so that loading ahead evicts nothing.
 constexpr std::uint64_t kIdleFrames = 120;            // Two seconds unlisted, and a copy goes.
+// A page drawn only further off the screen than this, in screens, is neither loaded ahead nor kept for it, such as
+// that of a car far down the road: the twenty-odd models of a street race's traffic are seldom all near at once.
+constexpr float kFarthestAhead = 1;
 
 // In pixels to a texel.
 constexpr float kLargestHalved = 0.53f;   // Up to here the shaders never read the full-size level.
@@ -65,6 +68,10 @@ void DropEarly() {
     EarlyDecodes& early = Early();
     const std::scoped_lock lock(early.mutex);
     early.uploads.clear();
+}
+
+bool Near(const TextureUse& use) {
+    return use.shown || use.covered || use.away.value_or(0) <= kFarthestAhead;
 }
 
 bool IsShownPicture(const Element& element) {
@@ -227,6 +234,7 @@ void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
     for (const TextureUse& use : uses) {
         if (!use.texture->File().empty()) listed.insert(use.texture->Id());
         if (!Holds(*use.texture)) continue;
+        if (!Near(use) && !use.texture->File().empty()) continue;
         Copy& copy = copies.at(use.texture->Id());
         copy.lastListed = frame;
         if (use.shown) copy.lastShown = frame;
@@ -242,7 +250,7 @@ void TextureStore::Prepare(std::span<const TextureUse> uses) {
         if (use.shown || use.covered) Request(use);
     }
     // Those in memory can be copied while the files are decoded.
-    for (const auto& [texture, scale, leastScale, shown, covered] : uses) {
+    for (const auto& [texture, scale, leastScale, shown, covered, away] : uses) {
         if ((shown || covered) && texture->File().empty() && !texture->Drawing()) Bind(texture);
     }
 }
@@ -337,7 +345,7 @@ void TextureStore::LoadAhead(std::span<const TextureUse> uses, bool newScene) {
     }
     if (Bytes() > kAheadBudget) return;
     for (const TextureUse& use : uses) {
-        if (decodings.empty()) Request(use);
+        if (decodings.empty() && Near(use)) Request(use);
     }
 }
 
@@ -411,6 +419,10 @@ void TextureStore::TakePrefetched(std::span<const TextureUse> uses) {
         const auto found = decodings.find(use.texture->Id());
         if (found == decodings.end() || !found->second.prefetched) continue;
         Decoding& decoding = found->second;
+        if (!Near(use)) {
+            decodings.erase(found);
+            continue;
+        }
         if (!decoding.reduced) {
             if (use.scale < kLeastUnreduced) decodings.erase(found);
             continue;

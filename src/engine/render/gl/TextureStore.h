@@ -24,8 +24,9 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    // Prepares what is shown and loads the rest ahead. After a scene change, whatever is not listed goes; so does what
-    // has not been listed for a while, such as the pictures of a closed page.
+    // Prepares what is shown and loads ahead the rest that lies on or near the screen. After a scene change, whatever
+    // is not listed goes; so does what has not been listed near the screen for a while, such as the pictures of a
+    // closed page.
     void BeginFrame(std::span<const TextureUse> uses, bool newScene);
     // Starts decoding, side by side, all the files that are shown or covered.
     void Prepare(std::span<const TextureUse> uses);
