@@ -267,6 +267,55 @@ TEST(DrawLists, ABatchKeepsTheRoomOfTheBatchInItsPlaceLastFrame) {
     }
 }
 
+// Most sprites take a short way into the list; a mask that holds them all sends them the long way, which must agree.
+TEST(DrawLists, AWholeSpriteGivesTheSameTrianglesByEitherWay) {
+    Sprite trimmed = *Sprite::Create(Texture::Create(16, 8), {4, 2, 6, 5});
+    trimmed.size = {10, 7};  // Its clear margins were cut away.
+    trimmed.offset = {1, 2};
+    trimmed.opaque = true;
+    const struct {
+        const char* name;
+        Affine transform;
+        Rect area;
+        SpriteStyle style;
+    } cases[] = {
+        {"plain", {}, {10, 20, 30, 40}, {}},
+        {"mirrored and moved", {{-1, 0}, {0, 1}, {100, 3}}, {10, 20, 30, 40}, {.color = Color::red.WithAlpha(0.5f)}},
+        {"turned and scaled", {{0.6f, 0.8f}, {-1.6f, 1.2f}, {70, 10}}, {-5, -5, 12.5f, 3.25f}, {}},
+        {"additive", {}, {0, 0, 100, 100}, {.color = Color::green, .additive = true}},
+        {"partly off screen", {}, {-20, 70, 40, 40}, {}},
+        {"off screen", {}, {-250, 0, 40, 40}, {}},
+    };
+    for (const auto& [name, transform, area, style] : cases) {
+        DrawList shortWay, longWay;
+        for (DrawList* list : {&shortWay, &longWay}) {
+            list->Reset(Vec2(100));
+            Painter painter(*list);
+            if (list == &longWay) painter.PushMask({-1000, -1000, 2000, 2000});
+            painter.ApplyTransform(transform);
+            painter.DrawSprite(trimmed, area, style);
+        }
+        ASSERT_EQ(shortWay.Uses().size(), 1u) << name;
+        const TextureUse &used = shortWay.Uses()[0], &usedToo = longWay.Uses()[0];
+        EXPECT_EQ(used.scale, usedToo.scale) << name;
+        EXPECT_EQ(used.leastScale, usedToo.leastScale) << name;
+        EXPECT_EQ(used.shown, usedToo.shown) << name;
+        EXPECT_EQ(used.away, usedToo.away) << name;
+        ASSERT_EQ(shortWay.Batches().size(), longWay.Batches().size()) << name;
+        if (shortWay.Batches().empty()) continue;
+        const DrawList::Batch &a = shortWay.Batches()[0], &b = longWay.Batches()[0];
+        EXPECT_EQ(a.opaque, b.opaque) << name;
+        EXPECT_EQ(a.leastScale, b.leastScale) << name;
+        EXPECT_EQ(a.covered, b.covered) << name;
+        ASSERT_EQ(a.corners.size(), b.corners.size()) << name;
+        for (std::size_t i = 0; i < a.corners.size(); ++i) {
+            EXPECT_EQ(a.corners[i].position, b.corners[i].position) << name << ", corner " << i;
+            EXPECT_EQ(a.corners[i].uv, b.corners[i].uv) << name << ", corner " << i;
+            EXPECT_EQ(a.corners[i].color, b.corners[i].color) << name << ", corner " << i;
+        }
+    }
+}
+
 // So the closed loading curtain saves drawing the scene behind it, and waiting for its pictures, which load meanwhile.
 TEST_F(Rendering, WhatACoverHidesIsNotDrawnButItsPicturesLoadForWhenItOpens) {
     Build("<sprite sprite='icons/coin' size='180'/>");

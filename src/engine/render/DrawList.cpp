@@ -65,9 +65,8 @@ void DrawList::NoteOffPicture(const TexturePtr& texture, const Rect& bounds) {
     use.away = std::min(use.away.value_or(INFINITY), std::max(gap.x, gap.y));
 }
 
-void DrawList::Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
-                   const Rect& bounds) {
-    Batch& batch = BatchFor(state, bounds);
+DrawList::Batch& DrawList::Take(const State& state, const Rect& bounds) {
+    Batch& batch = !batches.empty() && Matches(batches.back(), state) ? batches.back() : BatchFor(state, bounds);
     batch.leastScale = std::min(batch.leastScale, state.scale);
     if (state.texture) {
         // What is drawn is shown, at the size it is drawn at; one of unknown size counts as drawn at none.
@@ -80,6 +79,22 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners, std::spa
     } else {
         batch.covered.back() = Union(batch.covered.back(), bounds);
     }
+    return batch;
+}
+
+void DrawList::AddQuad(const State& state, const std::array<Vertex, 4>& corners, const Rect& bounds) {
+    static constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    Batch& batch = Take(state, bounds);
+    if (!batch.indices.empty()) return Append(batch, corners, kQuad);
+    batch.corners.insert(batch.corners.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+}
+
+void DrawList::Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
+                   const Rect& bounds) {
+    Append(Take(state, bounds), corners, triangles);
+}
+
+void DrawList::Append(Batch& batch, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
     // A quad's corners serve one and a half triangles each.
     if (batch.indices.empty() && 2 * triangles.size() <= 3 * corners.size()) {
         for (const std::uint32_t index : triangles) batch.corners.push_back(corners[index]);

@@ -1,6 +1,8 @@
 // A recorded picture: triangles in screen pixels, gathered into as few draw calls as their order allows.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -17,6 +19,14 @@ struct Vertex {
     Vec2 uv;
     Vec4 color;  // Premultiplied; an opacity of 0 with some colour adds light.
 };
+
+// The box around four corners.
+inline Rect QuadBounds(const std::array<Vertex, 4>& corners) {
+    const auto [a, b, c, d] = std::array{corners[0].position, corners[1].position, corners[2].position, corners[3].position};
+    const Vec2 min(std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)));
+    const Vec2 max(std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y)));
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
 
 // What a picture asks of a texture, so that it can be loaded in good time and in no more detail than is seen.
 struct TextureUse {
@@ -67,6 +77,8 @@ public:
     // The triangles join an earlier batch of the same state if nothing drawn since lies under `bounds`.
     void Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
              const Rect& bounds);
+    // Four corners anticlockwise, as the triangles 0 1 2 and 0 2 3: the same as `Add`, for the commonest shape.
+    void AddQuad(const State& state, const std::array<Vertex, 4>& corners, const Rect& bounds);
 
     void NoteUse(const TexturePtr& texture, float scale, bool shown);
     // Of triangles within `bounds` that are passed over, as they lie wholly outside the picture or its clip.
@@ -78,7 +90,9 @@ public:
     std::span<const TextureUse> Uses() const { return uses; }  // One for each texture.
 
 private:
+    Batch& Take(const State& state, const Rect& bounds);  // The batch for triangles within `bounds`, noted as drawn.
     Batch& BatchFor(const State& state, const Rect& bounds);
+    static void Append(Batch& batch, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
     TextureUse& UseOf(const TexturePtr& texture);
 
     Vec2 size;

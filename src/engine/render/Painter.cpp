@@ -159,6 +159,15 @@ void Painter::Submit(DrawList::State state, std::span<const Vertex> corners, std
     }
 }
 
+void Painter::SubmitQuad(DrawList::State state, const std::array<Vertex, 4>& corners) {
+    static constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    const Clip& clip = clips.back();
+    const Rect bounds = QuadBounds(corners);
+    if (IsEmpty(Intersection(bounds, clip.bounds))) return list.NoteOffPicture(state.texture, bounds);
+    if (clip.edges.empty() && !clip.shape) return list.AddQuad(state, corners, bounds);
+    Submit(state, corners, kQuad);
+}
+
 // Masks are applied to the triangles themselves: that splits no batch, and hidden pixels cost nothing.
 void Painter::SubmitClipped(const DrawList::State& state, std::span<const Vertex> corners,
                             std::span<const std::uint32_t> triangles, const Rect& bounds) {

@@ -88,9 +88,11 @@ private:
 
     void Transform(const Affine& localToPixel);
     void Submit(DrawList::State state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
+    void SubmitQuad(DrawList::State state, const std::array<Vertex, 4>& corners);  // Anticlockwise.
     void SubmitClipped(const DrawList::State& state, std::span<const Vertex> corners,
                        std::span<const std::uint32_t> triangles, const Rect& bounds);
     void SubmitShape(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
+    void DrawWhole(const Sprite& sprite, const Rect& area, Vec2 unitsPerTexel, Color color, bool additive);
     void DrawPatch(const Sprite& sprite, const Rect& texels, const Rect& target, const Rect& area,
                    const SpriteStyle& style);
     void DrawPiece(const Sprite& sprite, const Rect& stored, const Rect& texels, const Rect& target, const Rect& area,

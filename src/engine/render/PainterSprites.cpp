@@ -5,7 +5,6 @@
 namespace zv {
 namespace {
 
-constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
 constexpr float kSmallestTile = 2;  // Pixels; finer tiles would be countless and look no different from a stretch.
 
 bool IsFlat(const Gradient& g) {
@@ -25,11 +24,41 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteSty
     const float texelsPerUnit = style.texelsPerUnit > 0 ? style.texelsPerUnit : sprite.density;
     const Vec2 unitsPerTexel = style.fit == SpriteFit::Stretch ? area.Size() / sprite.size : Vec2(1 / texelsPerUnit);
     list.NoteUse(sprite.texture, std::min(unitsPerTexel.x, unitsPerTexel.y) * PixelsPerUnit(), false);
+    const Clip& clip = clips.back();
+    if (style.fit == SpriteFit::Stretch && !style.material && sprite.shown.empty() && IsFlat(style.color) &&
+        clip.edges.empty() && !clip.shape) {
+        return DrawWhole(sprite, area, unitsPerTexel, style.color.bottomLeft, style.additive);
+    }
     switch (style.fit) {
         case SpriteFit::Stretch: return DrawPatch(sprite, RectBetween({}, sprite.size), area, area, style);
         case SpriteFit::Sliced: return DrawSliced(sprite, area, style, texelsPerUnit);
         case SpriteFit::Tiled: return DrawTiled(sprite, area, style, texelsPerUnit);
     }
+}
+
+// What `DrawPatch` does for most sprites, in fewer steps: all of the picture over `area` in one colour, and no mask
+// that cuts it.
+void Painter::DrawWhole(const Sprite& sprite, const Rect& area, Vec2 unitsPerTexel, Color color, bool additive) {
+    const Rect stored =
+        Intersection(RectBetween({}, sprite.size), RectBetween(sprite.offset, sprite.offset + sprite.rect.Size()));
+    if (IsEmpty(stored) || color.a <= 0) return;
+    // As `DrawPiece` works them out, so that both give the same corners to the bit.
+    const Vec2 uvPerTexel = 1.f / sprite.texture->Size();
+    const Vec2 low = area.Min() + stored.Min() * unitsPerTexel, high = area.Min() + stored.Max() * unitsPerTexel;
+    const Vec2 uvLow = (sprite.rect.Min() + stored.Min() - sprite.offset) * uvPerTexel;
+    const Vec2 uvHigh = (sprite.rect.Min() + stored.Max() - sprite.offset) * uvPerTexel;
+    const Vec2 lowX = toPixel.x * low.x, highX = toPixel.x * high.x;
+    const Vec2 lowY = toPixel.y * low.y, highY = toPixel.y * high.y;
+    const Vec4 premultiplied = Premultiplied(color, additive);
+    const std::array<Vertex, 4> corners{{{toPixel.origin + (lowX + lowY), uvLow, premultiplied},
+                                         {toPixel.origin + (highX + lowY), {uvHigh.x, uvLow.y}, premultiplied},
+                                         {toPixel.origin + (highX + highY), uvHigh, premultiplied},
+                                         {toPixel.origin + (lowX + highY), {uvLow.x, uvHigh.y}, premultiplied}}};
+    const Rect bounds = QuadBounds(corners);
+    if (IsEmpty(Intersection(bounds, clips.back().bounds))) return list.NoteOffPicture(sprite.texture, bounds);
+    const bool opaque = sprite.opaque && color.a >= 1 && !additive;
+    const float scale = std::min(unitsPerTexel.x, unitsPerTexel.y) * PixelsPerUnit();
+    list.AddQuad({.texture = sprite.texture, .opaque = opaque, .scale = scale}, corners, bounds);
 }
 
 // Draws `texels` of the whole picture over `target`, which is a part of `area`. A sprite that leaves out its clear
@@ -47,36 +76,30 @@ void Painter::DrawPiece(const Sprite& sprite, const Rect& stored, const Rect& te
     if (IsEmpty(stored)) return;
     const Vec2 unitsPerTexel = target.Size() / texels.Size();
     const Vec2 uvPerTexel = 1.f / sprite.texture->Size();
-    // The corners, anticlockwise from the bottom left, pick their x and y from the low and high sides.
-    constexpr int kHighX[] = {0, 1, 1, 0}, kHighY[] = {0, 0, 1, 1};
-    const Vec2 texelSides[] = {stored.Min(), stored.Max()};
-    Vec2 local[2], alongX[2], alongY[2], uv[2];
-    for (int side = 0; side < 2; ++side) {
-        local[side] = target.Min() + (texelSides[side] - texels.Min()) * unitsPerTexel;
-        alongX[side] = toPixel.x * local[side].x;
-        alongY[side] = toPixel.y * local[side].y;
-        uv[side] = (sprite.rect.Min() + texelSides[side] - sprite.offset) * uvPerTexel;
-    }
+    const Vec2 low = target.Min() + (stored.Min() - texels.Min()) * unitsPerTexel;
+    const Vec2 high = target.Min() + (stored.Max() - texels.Min()) * unitsPerTexel;
+    const Vec2 uvLow = (sprite.rect.Min() + stored.Min() - sprite.offset) * uvPerTexel;
+    const Vec2 uvHigh = (sprite.rect.Min() + stored.Max() - sprite.offset) * uvPerTexel;
+    const Vec2 lowX = toPixel.x * low.x, highX = toPixel.x * high.x;
+    const Vec2 lowY = toPixel.y * low.y, highY = toPixel.y * high.y;
+    // Anticlockwise from the bottom left.
+    std::array<Vertex, 4> corners{{{toPixel.origin + (lowX + lowY), {uvLow.x, uvLow.y}, {}},
+                                   {toPixel.origin + (highX + lowY), {uvHigh.x, uvLow.y}, {}},
+                                   {toPixel.origin + (highX + highY), {uvHigh.x, uvHigh.y}, {}},
+                                   {toPixel.origin + (lowX + highY), {uvLow.x, uvHigh.y}, {}}}};
 
-    std::array<Vertex, 4> corners;
     float leastOpacity = 1, mostOpacity = 0;
     if (IsFlat(style.color)) {
         const Color color = style.color.bottomLeft;
         leastOpacity = mostOpacity = color.a;
         if (mostOpacity <= 0) return;
         const Vec4 premultiplied = Premultiplied(color, style.additive);
-        for (int i = 0; i < 4; ++i) {
-            corners[i] = {toPixel.origin + (alongX[kHighX[i]] + alongY[kHighY[i]]),
-                          {uv[kHighX[i]].x, uv[kHighY[i]].y},
-                          premultiplied};
-        }
+        for (Vertex& corner : corners) corner.color = premultiplied;
     } else {
+        const Vec2 at[] = {low, {high.x, low.y}, high, {low.x, high.y}};
         for (int i = 0; i < 4; ++i) {
-            const Vec2 at(local[kHighX[i]].x, local[kHighY[i]].y);
-            const Color color = style.color.At((at - area.Min()) / area.Size());
-            corners[i] = {toPixel.origin + (alongX[kHighX[i]] + alongY[kHighY[i]]),
-                          {uv[kHighX[i]].x, uv[kHighY[i]].y},
-                          Premultiplied(color, style.additive)};
+            const Color color = style.color.At((at[i] - area.Min()) / area.Size());
+            corners[i].color = Premultiplied(color, style.additive);
             leastOpacity = std::min(leastOpacity, color.a);
             mostOpacity = std::max(mostOpacity, color.a);
         }
@@ -84,7 +107,7 @@ void Painter::DrawPiece(const Sprite& sprite, const Rect& stored, const Rect& te
     }
     const bool opaque = sprite.opaque && leastOpacity >= 1 && !style.additive;
     const float scale = std::min(unitsPerTexel.x, unitsPerTexel.y) * PixelsPerUnit();
-    Submit({.texture = sprite.texture, .material = style.material, .opaque = opaque, .scale = scale}, corners, kQuad);
+    SubmitQuad({.texture = sprite.texture, .material = style.material, .opaque = opaque, .scale = scale}, corners);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float texelsPerUnit) {
