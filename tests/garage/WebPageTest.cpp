@@ -144,6 +144,30 @@ TEST_F(WebPageTest, SearchingAllListsEveryPartWithAFewTiles) {
     EXPECT_FALSE(Shows("PartCard"));
 }
 
+// A car's parts are found by its whole name and by each word of it, in any case; a word that names share finds all.
+TEST_F(WebPageTest, TheSearchFindsACarsPartsByItsNameAndByItsWords) {
+    using Found = std::map<std::string, std::size_t>;  // Parts by the name of their car.
+    OpenShop();
+    const auto carsFound = [](std::string_view text) {
+        Shop().DisplaySearched(std::string(text));
+        Found found;
+        for (const PartPtr& part : Shop().commonSpace->Parts()) ++found[part->CarName];
+        return found;
+    };
+    std::size_t raidenParts = 0;
+    for (const auto& [model, record] : Data().collection.carData2) {
+        const auto parts = record.GetAllCustParts();
+        if (!parts.empty() && parts.front()->CarName == "Hoshira Raiden") raidenParts = parts.size();
+    }
+    ASSERT_GT(raidenParts, 0u);
+    EXPECT_EQ(carsFound("HOSHIRA RAIDEN"), (Found{{"Hoshira Raiden", raidenParts}}));
+    EXPECT_EQ(carsFound("raiden"), (Found{{"Hoshira Raiden", raidenParts}, {"Hoshira Raiden II", raidenParts}}));
+    const auto hoshira = carsFound("Hoshira");
+    EXPECT_GT(hoshira.size(), 2u);
+    EXPECT_TRUE(hoshira.contains("Hoshira Spiral"));
+    for (const auto& [car, parts] : hoshira) EXPECT_TRUE(car.starts_with("Hoshira ")) << car;
+}
+
 TEST_F(WebPageTest, TheSearchKnowsThePlayersLanguage) {
     Locale::Select("ru");
     OpenShop();

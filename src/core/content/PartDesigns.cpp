@@ -116,8 +116,7 @@ PartPtr MakePart(const CustPart& design, const PartDesigns::Model& model) {
         engine->MaxRPM += model.maxRpm;
         engine->horsePower = Round(engine->horsePower * model.horsePower);
     }
-    AddNameAsKeywords(*part, model.name);
-    return part;
+    return part;  // The shop's search files it under its car's name too, if it is ever searched.
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The parts tab: the search, the side list, the list of parts and the pages beside it.
 #include "core/state/GameData.h"
+#include "engine/base/Text.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
@@ -27,16 +28,33 @@ const Car& StockCarOf(CarModel model) {
     return *GameData::gameData->stockCarCondition.Get(model);
 }
 
-// Files each part under its keywords, under its type in the player's language, and under "all".
+// A car's name whole and word by word, in lower case.
+std::vector<std::string> NameWords(const std::string& name) {
+    std::vector<std::string> words{ToLower(name)};
+    for (const std::string& word : Split(name, " ")) {
+        if (std::ranges::count(words, ToLower(word)) == 0) words.push_back(ToLower(word));
+    }
+    return words;
+}
+
+// Files each part under its keywords, the words of its car's name, its type in the player's language, and "all".
+// The car's name is left out of the part's own keywords, as the catalogue has over a thousand parts to read at launch.
 template <class Add>
 void IndexParts(const Collection& collection, Add add) {
     std::map<std::string, std::string> localTypes;
+    std::map<std::string, std::vector<std::string>> carWords;
     for (const auto& [model, record] : collection.carData2) {
         for (const PartPtr& part : record.GetAllCustParts()) {
             std::string& localType = localTypes[part->parttype];
             if (localType.empty()) localType = ToLower(PartDisplay::Translated(part->parttype));
-            for (const std::string& keyword : part->keywords) add(keyword, part);
-            if (std::ranges::count(part->keywords, localType) == 0) add(localType, part);
+            const auto [words, added] = carWords.try_emplace(part->CarName);
+            if (added) words->second = NameWords(part->CarName);
+            std::vector<std::string> keywords = part->keywords;
+            for (const std::string& word : words->second) {
+                if (std::ranges::count(keywords, word) == 0) keywords.push_back(word);
+            }
+            if (std::ranges::count(keywords, localType) == 0) keywords.push_back(localType);
+            for (const std::string& keyword : keywords) add(keyword, part);
             add(EngineData::kEverything, part);
         }
     }
