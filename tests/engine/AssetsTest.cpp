@@ -53,6 +53,20 @@ TEST(Png, AFileReadsAsItsBytesDecodeAndRefusesDamage) {
     EXPECT_THROW(ReadPng(folder.path / "damaged.png"), AssetError);
 }
 
+// A renderer gets the colours multiplied by their opacity, wherever a translucent texel lies among opaque ones.
+TEST(Textures, AnUploadIsPremultipliedAmongOpaqueTexelsToo) {
+    Bitmap picture(21, 1, {200, 100, 50, 255});  // Two runs of eight and a few more.
+    for (const int x : {3, 8, 20}) picture.At(x, 0) = {200, 100, 50, 128};
+    picture.At(12, 0) = {200, 100, 50, 0};
+    const Bitmap sent = Texture::Create(picture, Filter::Exact)->TakeUpload(0).levels.at(0);
+    for (int x = 0; x < picture.width; ++x) {
+        const Color32 expected = picture.At(x, 0).a == 255 ? picture.At(x, 0)
+                                 : picture.At(x, 0).a == 0 ? Color32{}
+                                                           : Color32{100, 50, 25, 128};
+        EXPECT_EQ(sent.At(x, 0), expected) << x;
+    }
+}
+
 // A painted band goes to a renderer with its reduced levels, and must match what a whole upload would hold there; so
 // must one of a texture made blank, which holds no rows above those written, and whose band may reach past them.
 TEST(Textures, APaintedBandCarriesTheSameReducedLevelsAsTheWholePicture) {

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -16,7 +19,7 @@ constexpr size_t kMipLevels = 4;  // Down to an eighth; beyond that, neighbours 
 
 using Levels = std::vector<Bitmap>;
 
-void Premultiply(std::span<Color32> texels) {
+void PremultiplyEach(std::span<Color32> texels) {
     for (Color32& texel : texels) {
         if (texel.a == 255) continue;
         if (texel.a == 0) {  // Most of a fresh atlas.
@@ -26,6 +29,32 @@ void Premultiply(std::span<Color32> texels) {
         const auto scale = [&](unsigned channel) { return static_cast<std::uint8_t>((channel * texel.a + 127) / 255); };
         texel = {scale(texel.r), scale(texel.g), scale(texel.b), texel.a};
     }
+}
+
+// Most of a picture is opaque, and stays as it is: its texels are looked at eight at a time, and gone through one by
+// one only where some are not.
+constexpr std::size_t kAtOnce = 8;
+constexpr std::uint64_t kOpaquePair =
+    std::bit_cast<std::uint64_t>(std::array<Color32, 2>{{{0, 0, 0, 255}, {0, 0, 0, 255}}});
+
+std::uint64_t Pair(const Color32* texels) {
+    std::uint64_t pair = 0;
+    std::memcpy(&pair, texels, sizeof pair);
+    return pair;
+}
+
+bool AllOpaque(const Color32* texels) {
+    static_assert(kAtOnce == 8);
+    const std::uint64_t alphas = Pair(texels) & Pair(texels + 2) & Pair(texels + 4) & Pair(texels + 6) & kOpaquePair;
+    return alphas == kOpaquePair;
+}
+
+void Premultiply(std::span<Color32> texels) {
+    std::size_t at = 0;
+    for (; at + kAtOnce <= texels.size(); at += kAtOnce) {
+        if (!AllOpaque(&texels[at])) PremultiplyEach(texels.subspan(at, kAtOnce));
+    }
+    PremultiplyEach(texels.subspan(at));
 }
 
 // A row of a halved picture from the two rows it covers, which are alike at the top of a picture one row high.
