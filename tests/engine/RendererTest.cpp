@@ -7,9 +7,11 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Prefetch.h"
+#include "engine/render/ShapePictures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Xml.h"
@@ -195,6 +197,69 @@ TEST_F(Rendering, MasksNestAndMayBePictures) {
     EXPECT_THAT(At(20, 20), Is(kRed));
     EXPECT_THAT(At(-20, 20), Is(kBlack));
     EXPECT_THAT(At(45, 45), Is(kBlack));
+}
+
+TEST_F(Rendering, AShapeDrawnAlikeAgainLooksTheSameFromItsPicture) {
+    // Off the pixel grid, with a border, a gradient and some translucency.
+    Overlay([](Painter& painter) {
+        painter.DrawBox({-60.3f, -20.6f, 120, 44}, {.fill = Gradient::Vertical(Color::red, Color::blue.WithAlpha(0.6f)),
+                                                  .radius = 14,
+                                                  .borderWidth = 2,
+                                                  .borderColor = Color::white.WithAlpha(0.5f)});
+    });
+    renderer.Draw();
+    const Bitmap triangles = renderer.ReadPixels();
+    Frames(1);
+    renderer.Draw();
+    const Bitmap picture = renderer.ReadPixels();
+    int worst = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Color32 a = triangles.pixels[i], b = picture.pixels[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1);
+    EXPECT_THAT(triangles.At(100, 100), testing::Not(Is(kBlack)));
+}
+
+TEST_F(Rendering, OnlyAShapeDrawnAlikeInAnEarlierFrameButForWholePixelsGetsAPicture) {
+    // A fan of translucent triangles about a point off the pixel grid, all within one power of two, where floats
+    // shifted by whole pixels keep their fractions.
+    const auto fan = [](Vec2 centre, int triangles) {
+        std::vector<Vertex> corners{{centre, {}, Vec4(0.25f, 0, 0, 0.5f)}};
+        std::vector<std::uint32_t> indices;
+        for (int i = 0; i <= triangles; ++i) {
+            corners.push_back({centre + 12.f * Direction(360.f * i / triangles), {}, Vec4(0, 0.5f, 0, 0.5f)});
+            if (i > 0) indices.insert(indices.end(), {0, std::uint32_t(i), std::uint32_t(i + 1)});
+        }
+        return std::pair{corners, indices};
+    };
+    const auto [shape, triangles] = fan({48.3f, 44.7f}, 24);
+    EXPECT_FALSE(PictureOf(shape, triangles));
+    EXPECT_FALSE(PictureOf(shape, triangles));  // Still the frame it was first drawn in.
+    Frames(1);
+    const std::optional<ShapePicture> picture = PictureOf(shape, triangles);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels, (Rect{36, 32, 25, 25}));
+
+    const auto [shifted, same] = fan({51.3f, 46.7f}, 24);
+    const std::optional<ShapePicture> moved = PictureOf(shifted, same);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->pixels.Min(), picture->pixels.Min() + Vec2(3, 2));
+    EXPECT_EQ(moved->uv, picture->uv);
+    const auto [nudged, alike] = fan({48.55f, 44.7f}, 24);
+    EXPECT_FALSE(PictureOf(nudged, alike));
+    const auto [few, fewer] = fan({48.3f, 44.7f}, 8);
+    EXPECT_FALSE(PictureOf(few, fewer));
+    Frames(1);
+    EXPECT_FALSE(PictureOf(few, fewer));
+
+    // The triangles meet without a pixel blended twice, nor one left out.
+    const std::optional<Bitmap> drawn = Rasterize(shape, triangles, glm::ivec2(64, 64));
+    ASSERT_TRUE(drawn);
+    const Color32 middle = drawn->At(48, 44), offCentre = drawn->At(55, 45);
+    EXPECT_EQ(middle.a, 128);
+    EXPECT_EQ(offCentre.a, 128);
+    EXPECT_EQ(drawn->At(48, 60).a, 0);
 }
 
 TEST_F(Rendering, TextAddedLaterReachesTheScreen) {

@@ -2,6 +2,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ShapePictures.h"
 
 namespace zv {
 namespace {
@@ -137,7 +138,18 @@ void Painter::DrawArc(Vec2 center, float innerRadius, float outerRadius, float f
 }
 
 void Painter::SubmitShape(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
-    if (!triangles.empty()) Submit({Atlas::Shared().GetTexture()}, corners, triangles);
+    if (triangles.empty()) return;
+    if (const std::optional<ShapePicture> picture = PictureOf(corners, triangles)) {
+        constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+        std::array<Vertex, 4> quad;
+        const Vec4 white(1);
+        for (int i = 0; const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            quad[i++] = {picture->pixels.Min() + corner * picture->pixels.Size(),
+                         picture->uv.Min() + corner * picture->uv.Size(), white};
+        }
+        return Submit({Atlas::Shared().GetTexture()}, quad, kQuad);
+    }
+    Submit({Atlas::Shared().GetTexture()}, corners, triangles);
 }
 
 }  // namespace zv
