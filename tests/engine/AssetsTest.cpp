@@ -134,6 +134,51 @@ TEST(Textures, AFileDecodedHalvedHoldsTheReducedLevelsOfItsWholeDecoding) {
     expectAlike(BakedPath("art/icons/0.png"));
 }
 
+// Decoded a band at a time, a file's bands tile its whole decoding from the top down, at every level: with bands that
+// divide its height, a short top band, no reduced levels, a picture of a single band, and a kind of file that is not
+// read row by row (greyscale).
+TEST(Textures, AFileDecodedInBandsHoldsTheTexelsOfItsWholeDecodingAtEveryLevel) {
+    const TemporaryFolder folder;
+    const auto expectAlike = [&](const std::filesystem::path& file, bool levels, int rows) {
+        const Texture::Upload whole = Texture::Decode(file, levels);
+        int end = whole.levels[0].height;  // The rows above the next band, which are already in.
+        Texture::DecodeInBands(file, levels, rows, [&](Texture::Upload band) {
+            ASSERT_TRUE(band.firstRow);
+            ASSERT_EQ(band.levels.size(), whole.levels.size()) << file << " from row " << *band.firstRow;
+            EXPECT_EQ(*band.firstRow + band.levels[0].height, end) << file;
+            end = *band.firstRow;
+            for (std::size_t level = 0; level < band.levels.size(); ++level) {
+                const Bitmap& part = band.levels[level];
+                const Bitmap& all = whole.levels[level];
+                const int offset = *band.firstRow >> level;
+                ASSERT_EQ(part.width, all.width);
+                ASSERT_LE(offset + part.height, all.height) << file << " level " << level;
+                EXPECT_TRUE(std::equal(part.pixels.begin(), part.pixels.end(), all.pixels.begin() + offset * all.width))
+                    << file << " level " << level << " from row " << *band.firstRow;
+            }
+        });
+        EXPECT_EQ(end, 0) << file;
+    };
+    for (const auto& [width, height] : {std::pair{50, 283}, {64, 64}, {7, 1}, {1, 9}, {3, 2}, {5, 21}, {6, 35}}) {
+        Bitmap picture(width, height);
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            picture.pixels[i] = {std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29), std::uint8_t(i * 3)};
+        }
+        const std::filesystem::path file = folder.path / fmt::format("{}x{}.png", width, height);
+        WriteFileAtomically(file, EncodePng(picture));
+        for (const int rows : {8, 16}) {
+            expectAlike(file, true, rows);
+            expectAlike(file, false, rows);
+        }
+    }
+    png_image grey{.version = PNG_IMAGE_VERSION, .width = 5, .height = 30, .format = PNG_FORMAT_GRAY};
+    std::uint8_t shades[150];
+    for (int i = 0; i < 150; ++i) shades[i] = std::uint8_t(i * 17);
+    ASSERT_TRUE(png_image_write_to_file(&grey, (folder.path / "grey.png").c_str(), 0, shades, 0, nullptr));
+    expectAlike(folder.path / "grey.png", true, 8);
+    expectAlike(BakedPath("art/icons/0.png"), true, 64);
+}
+
 TEST_F(Assets, ABakedSpriteIsCutOutOfItsSheet) {
     const Bitmap coin = ReadSpritePixels(*LoadSprite("icons/coin"));
     const Color32 middle = coin.At(coin.width / 2, coin.height / 2);

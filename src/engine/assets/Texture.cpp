@@ -295,4 +295,29 @@ Texture::Upload Texture::DecodeHalved(const std::filesystem::path& png) {
     return {.levels = AddLevels(std::move(levels), Filter::Linear, kMipLevels - 1)};
 }
 
+void Texture::DecodeInBands(const std::filesystem::path& png, bool levels, int rows,
+                            const std::function<void(Upload band)>& take) {
+    const Filter filter = levels ? Filter::Linear : Filter::Exact;
+    rows = std::max(rows, kBandAlignment) / kBandAlignment * kBandAlignment;
+    Bitmap band;
+    int first = 0;  // The band being read holds the rows from here up.
+    ReadPngRows(
+        png,
+        [&](glm::ivec2 size) {
+            // Bands start on multiples of `rows` from the bottom. A top band too short to halve into every reduced
+            // level as the whole picture does joins the one below it.
+            first = (size.y - 1) / rows * rows;
+            if (first > 0 && size.y - first < kBandAlignment) first -= rows;
+            band = Bitmap(size.x, size.y - first);
+        },
+        [&](std::span<Color32> row, int y) {
+            std::ranges::copy(row, Row(band, y - first).begin());
+            if (y > first) return;
+            take({.firstRow = first, .levels = MakeLevels(std::exchange(band, {}), filter)});
+            if (first == 0) return;
+            first -= rows;
+            band = Bitmap(static_cast<int>(row.size()), rows);
+        });
+}
+
 }  // namespace zv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -64,6 +65,10 @@ public:
     static Upload Decode(const std::filesystem::path& png, bool levels = true);
     // As `Decode` with its full size left out, which it never holds whole.
     static Upload DecodeHalved(const std::filesystem::path& png);
+    // As `Decode`, a band of some `rows` at a time from the top one down, each with its reduced levels as they lie in
+    // those of the whole picture, so that only a band is ever in memory. `take` may throw to stop the decoding.
+    static void DecodeInBands(const std::filesystem::path& png, bool levels, int rows,
+                              const std::function<void(Upload band)>& take);
 
 private:
     static std::uint64_t NextId();

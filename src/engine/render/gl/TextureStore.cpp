@@ -33,6 +33,9 @@ constexpr float kLeastUnreduced = 0.45f;  // From here on, plain filtering skips
 
 constexpr int kDecodingThreads = 3;  // Only so many at once, as each holds a whole page in memory.
 constexpr int kZerosSent = 1 << 16;  // Texels at once, for the clear rows of a fresh atlas.
+// A page at full size is decoded in bands of about this much, and waits while this many are not yet copied.
+constexpr std::size_t kBandBytes = 256 << 10;
+constexpr std::size_t kBandsWaiting = 4;
 
 Texture::Upload Decode(const std::filesystem::path& file, bool halved, bool levels) {
     if (halved && levels) return Texture::DecodeHalved(file);
@@ -145,6 +148,7 @@ class TextureStore::Decoders {
 public:
     Decoders() {
         for (int i = 0; i < kDecodingThreads; ++i) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+        threads.emplace_back([this](std::stop_token stop) { WorkInBands(stop); });
     }
     // The files still waiting are dropped; their futures report a broken promise, which nobody asks for any more.
     ~Decoders() {
@@ -163,6 +167,10 @@ public:
         return upload;
     }
 
+    // On a thread of its own, the one that may wait for the main thread: the others never do, so whatever the main
+    // thread waits for from them comes.
+    std::unique_ptr<Bands> RunInBands(std::filesystem::path file, int width, bool levels);
+
 private:
     void Work(const std::stop_token& stop) {
         while (true) {
@@ -178,11 +186,112 @@ private:
         }
     }
 
+    void WorkInBands(const std::stop_token& stop) {
+        while (true) {
+            std::function<void(const std::stop_token&)> job;
+            {
+                std::unique_lock lock(mutex);
+                bandsQueued.wait(lock, stop, [this] { return !bandJobs.empty(); });
+                if (stop.stop_requested()) return;
+                job = std::move(bandJobs.front());
+                bandJobs.pop_front();
+            }
+            job(stop);
+        }
+    }
+
     std::mutex mutex;
-    std::condition_variable_any queued;
+    std::condition_variable_any queued, bandsQueued;
     std::deque<std::packaged_task<Texture::Upload()>> jobs;
+    std::deque<std::function<void(const std::stop_token&)>> bandJobs;
     std::vector<std::jthread> threads;  // Last, so that they are joined before the queue goes.
 };
+
+// A page decoded a band at a time, each copied as it comes, so that the whole page is never in memory beside its copy.
+// The decoding waits while a few bands are not yet copied, and stops once nobody wants them.
+class TextureStore::Bands {
+public:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable_any changed;
+        std::deque<Texture::Upload> waiting;
+        bool finished = false, abandoned = false;
+        std::exception_ptr error;
+    };
+
+    explicit Bands(std::shared_ptr<Shared> shared) : shared(std::move(shared)) {}
+    Bands(const Bands&) = delete;
+    ~Bands() {
+        {
+            const std::lock_guard lock(shared->mutex);
+            shared->abandoned = true;
+            shared->waiting.clear();
+        }
+        shared->changed.notify_all();
+    }
+
+    // The bands decoded since the last call; none once `Finished`. Throws what the decoding threw.
+    std::deque<Texture::Upload> Take() {
+        std::deque<Texture::Upload> taken;
+        {
+            const std::lock_guard lock(shared->mutex);
+            if (shared->error) std::rethrow_exception(shared->error);
+            taken.swap(shared->waiting);
+            finished = shared->finished;
+        }
+        shared->changed.notify_all();
+        return taken;
+    }
+    bool Finished() const { return finished; }  // As of the last `Take`, which took the last band.
+
+    void Wait() {
+        std::unique_lock lock(shared->mutex);
+        // Briefly, as what it waits for may be queued behind another page's bands, which the caller copies meanwhile.
+        shared->changed.wait_for(lock, std::chrono::milliseconds(1),
+                                 [&] { return !shared->waiting.empty() || shared->finished || shared->error; });
+    }
+
+    Copy copy;  // Storage for the whole page, made with its first band.
+
+private:
+    std::shared_ptr<Shared> shared;
+    bool finished = false;
+};
+
+std::unique_ptr<TextureStore::Bands> TextureStore::Decoders::RunInBands(std::filesystem::path file, int width,
+                                                                        bool levels) {
+    auto shared = std::make_shared<Bands::Shared>();
+    const int rows = static_cast<int>(kBandBytes / (sizeof(Color32) * std::max(width, 1)));
+    std::function<void(const std::stop_token&)> job = [file = std::move(file), rows, levels,
+                                                       shared](const std::stop_token& stop) {
+        struct Abandoned {};
+        try {
+            Texture::DecodeInBands(file, levels, rows, [&](Texture::Upload band) {
+                std::unique_lock lock(shared->mutex);
+                shared->changed.wait(lock, stop,
+                                     [&] { return shared->abandoned || shared->waiting.size() < kBandsWaiting; });
+                if (shared->abandoned || stop.stop_requested()) throw Abandoned();
+                shared->waiting.push_back(std::move(band));
+                lock.unlock();
+                shared->changed.notify_all();
+            });
+            const std::lock_guard lock(shared->mutex);
+            shared->finished = true;
+        } catch (const Abandoned&) {
+            return;
+        } catch (...) {
+            const std::lock_guard lock(shared->mutex);
+            shared->error = std::current_exception();
+        }
+        shared->changed.notify_all();
+    };
+    {
+        const std::lock_guard lock(mutex);
+        bandJobs.push_back(std::move(job));
+    }
+    bandsQueued.notify_one();
+    return std::make_unique<Bands>(std::move(shared));
+}
 
 namespace {
 
@@ -272,7 +381,10 @@ GLuint TextureStore::Bind(const TexturePtr& texture, float leastScale) {
 }
 
 void TextureStore::Update(Texture& texture, Copy& copy) {
-    if (texture.Drawing()) {
+    if (const auto banded = decodings.find(texture.Id()); banded != decodings.end() && banded->second.bands) {
+        TakeBands(banded->second, copy);
+        decodings.erase(banded);
+    } else if (texture.Drawing()) {
         AllocateTexture(copy.name, texture.Size(), Filter::Exact);
         copy.bytes = sizeof(Color32) * texture.Width() * texture.Height();
     } else {
@@ -328,20 +440,31 @@ void TextureStore::Request(const TextureUse& use) {
     const bool lacksLevels =
         Holds(texture) && !copies.at(texture.Id()).hasLevels && needsLevels && texture.Width() * texture.Height() > 1;
     if (Holds(texture) && (halved || !copies.at(texture.Id()).halved) && !lacksLevels) return;
-    decodings[texture.Id()] = {use.texture, decoders->Run(texture.File(), halved, needsLevels), halved, false,
-                               needsLevels};
+    Decoding& decoding = decodings[texture.Id()] = {.texture = use.texture, .halved = halved, .reduced = needsLevels};
+    if (halved) {
+        decoding.upload = decoders->Run(texture.File(), halved, needsLevels);
+    } else {
+        decoding.bands = decoders->RunInBands(texture.File(), texture.Width(), needsLevels);
+    }
 }
 
 // One file at a time, so that it takes little from the frames being drawn meanwhile. The first frame takes none, as
 // the first picture matters more than what is shown later, and nor does a scene's first, which had to build it.
 void TextureStore::LoadAhead(std::span<const TextureUse> uses, bool newScene) {
-    const auto ready = std::ranges::find_if(decodings, [](const auto& entry) {
-        return entry.second.upload.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    if (ready != decodings.end() && frame > 1 && !newScene) {
-        // A copy being replaced, such as a halved page now seen larger, is let go before the new one is stored.
-        if (copies.erase(ready->first) > 0) LetDriverFreeDeleted();
-        Bind(TexturePtr(ready->second.texture));
+    if (frame > 1 && !newScene) {
+        const auto ready = std::ranges::find_if(decodings, [](const auto& entry) {
+            const std::future<Texture::Upload>& upload = entry.second.upload;
+            return upload.valid() && upload.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        // A page in bands has them copied as they come, and replaces what is shown once they are all in.
+        const auto banded = std::ranges::find_if(
+            decodings, [this](auto& entry) { return entry.second.bands && CopyBands(entry.second); });
+        for (const auto& loaded : {ready, banded}) {
+            if (loaded == decodings.end()) continue;
+            // A copy being replaced, such as a halved page now seen larger, is let go before the new one is stored.
+            if (copies.erase(loaded->first) > 0) LetDriverFreeDeleted();
+            Bind(TexturePtr(loaded->second.texture));
+        }
     }
     if (Bytes() > kAheadBudget) return;
     for (const TextureUse& use : uses) {
@@ -401,13 +524,14 @@ void TextureStore::Prefetch(const TexturePtr& texture) {
     if (frame > 0 && std::exchange(builtGeneration, Scenes::Generation()) != Scenes::Generation()) ReleaseLastScene();
     if (Holds(*texture) || decodings.contains(texture->Id())) return;
     if (std::optional<std::future<Texture::Upload>> early = TakeEarly(*texture)) {
-        decodings[texture->Id()] = {texture, std::move(*early), false, true};
+        decodings[texture->Id()] = {.texture = texture, .upload = std::move(*early), .prefetched = true};
         return;
     }
     // At launch, what was not decoded ahead is most often on a page or behind a fade that the first frame does not
     // show, such as a dialog's icons: decoding it would only slow that frame, which decodes what it shows itself.
     if (frame == 0) return;
-    decodings[texture->Id()] = {texture, decoders->Run(texture->File(), false), false, true, true};
+    decodings[texture->Id()] = {
+        .texture = texture, .upload = decoders->Run(texture->File(), false), .prefetched = true, .reduced = true};
 }
 
 // A file decoded ahead of the launch is at full size alone, which suits a backdrop. One that the first frame shows
@@ -430,6 +554,47 @@ void TextureStore::TakePrefetched(std::span<const TextureUse> uses) {
         decoding.halved = use.scale <= kLargestHalved;
         decoding.reduced = decoding.halved || use.leastScale < kLeastUnreduced;  // As a request would have it.
     }
+}
+
+bool TextureStore::CopyBands(Decoding& decoding) {
+    Bands& bands = *decoding.bands;
+    const Texture& texture = *decoding.texture;
+    for (const Texture::Upload& band : bands.Take()) {
+        Copy& copy = bands.copy;
+        if (copy.bytes == 0) {
+            const auto levels = static_cast<int>(band.levels.size());
+            glm::ivec2 size(texture.Width(), texture.Height());
+            AllocateTexture(copy.name, size, texture.GetFilter(), levels);
+            copy.hasLevels = levels > 1;
+            for (int level = 0; level < levels; ++level) {
+                copy.bytes += sizeof(Color32) * size.x * size.y;
+                size = glm::max(size / 2, glm::ivec2(1));
+            }
+        }
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        Store(band, texture.GetFilter(), copy);
+    }
+    return bands.Finished();
+}
+
+// The page may be queued behind another's bands, which are copied meanwhile so that their decoding goes on.
+void TextureStore::WaitForBands(Decoding& decoding) {
+    while (!CopyBands(decoding)) {
+        for (auto& [id, other] : decodings) {
+            if (other.bands && &other != &decoding) CopyBands(other);
+        }
+        decoding.bands->Wait();
+    }
+}
+
+void TextureStore::TakeBands(Decoding& decoding, Copy& copy) {
+    WaitForBands(decoding);
+    Copy& whole = decoding.bands->copy;
+    copy.name = std::move(whole.name);
+    copy.bytes = whole.bytes;
+    copy.hasLevels = whole.hasLevels;
+    copy.halved = false;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
 }
 
 Texture::Upload TextureStore::TakeUpload(Texture& texture, Copy& copy) {

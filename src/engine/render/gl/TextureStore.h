@@ -49,9 +49,11 @@ private:
         bool hasLevels = false;
         bool halved = false;  // A file that is only seen small is kept at half its size.
     };
+    class Bands;
     struct Decoding {
         TexturePtr texture;
-        std::future<Texture::Upload> upload;
+        std::future<Texture::Upload> upload;  // Or, for a page at full size, its bands as they come:
+        std::unique_ptr<Bands> bands;
         bool halved = false;
         bool prefetched = false;  // Before its scene's first frame told how large it is seen.
         bool reduced = false;     // Has, or for one prefetched keeps, the reduced levels.
@@ -69,6 +71,9 @@ private:
     void TakePrefetched(std::span<const TextureUse> uses);
     friend void PrefetchTexture(const TexturePtr& texture);
     static void Store(const Texture::Upload& upload, Filter filter, Copy& copy);
+    bool CopyBands(Decoding& decoding);  // True once every band is in.
+    void WaitForBands(Decoding& decoding);
+    void TakeBands(Decoding& decoding, Copy& copy);
 
     class Decoders;
 
