@@ -94,13 +94,18 @@ Font& Font::For(char32_t character, FontFamily family, bool bold) {
     return wanted;
 }
 
+// The shaper and the rasterizer read one mapping of the file: each mapping of its own counts its pages again.
 Font::Font(const std::filesystem::path& file, bool bold) : bold(bold) {
+    const std::shared_ptr<hb_blob_t> bytes(hb_blob_create_from_file_or_fail(file.c_str()), hb_blob_destroy);
+    unsigned length = 0;
+    const char* data = bytes ? hb_blob_get_data(bytes.get(), &length) : nullptr;
     FT_Face opened = nullptr;
-    Check<AssetError>(FT_New_Face(Library().get(), file.c_str(), 0, &opened),
+    Check<AssetError>(data ? FT_New_Memory_Face(Library().get(), reinterpret_cast<const FT_Byte*>(data),
+                                                static_cast<FT_Long>(length), 0, &opened)
+                           : FT_Err_Cannot_Open_Resource,
                       file.string() + ": the font could not be read");
-    face.reset(opened, [library = Library()](FT_Face closing) { FT_Done_Face(closing); });
+    face.reset(opened, [library = Library(), bytes](FT_Face closing) { FT_Done_Face(closing); });
 
-    const std::shared_ptr<hb_blob_t> bytes(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
     const std::shared_ptr<hb_face_t> tables(hb_face_create(bytes.get(), 0), hb_face_destroy);
     shaper.reset(hb_font_create(tables.get()), hb_font_destroy);
 }
