@@ -74,6 +74,8 @@ public:
     };
 
     void Reset(Vec2 pixels, std::optional<Color> clearTo = std::nullopt);
+    // Gives back the memory kept from earlier frames' batches, which a new scene's frames are unlike.
+    void ReleaseSpare() { spare = {}; }
     // The triangles join an earlier batch of the same state if nothing drawn since lies under `bounds`.
     void Add(const State& state, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
              const Rect& bounds);

@@ -32,6 +32,10 @@ void Renderer::Draw() {
     const Vec2 screen = Application::ScreenSize();
     world.Reset(screen, camera ? camera->background.WithAlpha(1) : Color::black);
     overlay.Reset(screen);
+    if (newScene) {
+        world.ReleaseSpare();
+        overlay.ReleaseSpare();
+    }
     RecordScene(camera ? camera->WorldToPixel(screen) : Affine{}, camera ? &world : nullptr, &overlay);
     Log::ThrowIfFatal();
 

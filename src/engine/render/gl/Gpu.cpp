@@ -53,6 +53,10 @@ void Gpu::DrawFrame(const Frame& frame) {
     std::vector<TextureUse> uses(frame.world.Uses().begin(), frame.world.Uses().end());
     std::ranges::copy(frame.overlay.Uses(), std::back_inserter(uses));
     if (firstShown) Hide(uses, frame.overlay.Batches().subspan(*firstShown));
+    if (frame.newScene) {  // The last scene's lists may have been far longer.
+        joined = {};
+        indices = {};
+    }
     textures.BeginFrame(uses, frame.newScene);
     RenderDrawings(uses);
 
