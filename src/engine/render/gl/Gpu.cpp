@@ -1,5 +1,7 @@
 #include "engine/render/gl/Gpu.h"
 
+#include <bit>
+
 #include "engine/render/Occlusion.h"
 
 namespace zv {
@@ -34,6 +36,16 @@ void Hide(std::span<TextureUse> uses, std::span<const DrawList::Batch> shown) {
             use.covered = true;
         }
     }
+}
+
+// The buffer keeps its storage, grown to the most a list has needed, so that the driver does not allocate it anew for
+// every list: in memory of that size, which varies from frame to frame, the heap comes to keep more and more free room.
+void Fill(GLenum target, std::size_t& capacity, std::span<const std::byte> bytes) {
+    if (bytes.size() > capacity) {
+        capacity = std::bit_ceil(bytes.size());
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
 void SetAttribute(GLuint index, GLint floats, size_t offset) {
@@ -170,11 +182,10 @@ void Gpu::Play(const DrawList& list, std::size_t firstBatch) {
 
 void Gpu::Upload(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size_bytes()), corners.data(), GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, vertexCapacity, std::as_bytes(corners));
     if (!triangles.empty()) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
-                     GL_STREAM_DRAW);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(triangles));
     }
     SetAttribute(0, 2, offsetof(Vertex, position));
     SetAttribute(1, 2, offsetof(Vertex, uv));

@@ -41,6 +41,7 @@ private:
     TextureStore textures;
     std::map<const Shader*, Program> programs;
     GlBuffer vertexBuffer, indexBuffer;
+    std::size_t vertexCapacity = 0, indexCapacity = 0;  // In bytes.
     GlFramebuffer offscreen;
     bool offscreenHolds = false;  // A texture attached, and the framebuffer bound.
     std::array<GlTexture, 2> blurTargets;

@@ -321,9 +321,13 @@ void AllocateTexture(GlTexture& texture, glm::ivec2 size, Filter filter, int lev
 // leaves it be), so each decoding thread keeps up to that much of its last files' smaller levels after every scene.
 // The driver takes and frees hundreds of kilobytes at the main heap's end in each frame, so a threshold much below a
 // megabyte would give those pages back and fault them in again several times a frame.
+// Memory from half a megabyte up, such as a picture's smaller levels or the driver's copy of a small page, is mapped on
+// its own, so that freeing it gives its pages back: left in the heap, its holes were split by smaller memory and kept,
+// and the menu after each race held more. The driver's memory for each draw stays below that; from a quarter of a
+// megabyte it would be mapped and faulted in again at every draw, which slowed the sprites' frame by a tenth.
 TextureStore::TextureStore() : decoders(std::make_unique<Decoders>()) {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte / 2);
     mallopt(M_TRIM_THRESHOLD, kMegabyte);
 #endif
     prefetchingStore = this;
