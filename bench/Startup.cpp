@@ -1,6 +1,9 @@
-// From launch to the first picture, beside the time that any program needs for a window and a context.
+// From launch to the first picture, beside the time that any program needs for a window and a context. Each launch
+// starts with no saves, but with the user's cache folder as the game finds it, as a returning player's does.
 #include "Bench.h"
 #include "app/Game.h"
+#include "app/Launch.h"
+#include "engine/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -21,7 +24,7 @@ double DrawFirstFrame() {
     std::optional<Game> game;
     return Milliseconds([&] {  // In the order that the game itself takes.
         Game::Prepare();
-        renderer.emplace(window.emplace(WindowOptions{.hidden = true}));
+        renderer.emplace(window.emplace(WindowOptions{.hidden = true}), Platform::UserCacheFolder(Launch{}.programName));
         game.emplace(GameOptions{.runtime = {.dataFolder = data.path, .virtualClock = false}});
         game->OpenFirstScene();
         game->Frame(0);

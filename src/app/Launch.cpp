@@ -60,7 +60,7 @@ void RunInWindow(GameOptions options, const Launch& launch) {
     Game::Prepare(launch.firstScene);
 
     Window window({launch.title, int(runtime.screenSize.x), int(runtime.screenSize.y), launch.fullscreen});
-    Renderer renderer(window);
+    Renderer renderer(window, Platform::UserCacheFolder(launch.programName));
     runtime.screenSize = window.PixelSize();
     runtime.seed = std::random_device()();
     runtime.sound = RuntimeOptions::Sound::Device;

@@ -20,7 +20,8 @@ struct SceneWatch : System {
 
 }  // namespace
 
-Renderer::Renderer(Window& window) : window(window), gpu(std::make_unique<Gpu>()) {}
+Renderer::Renderer(Window& window, const std::filesystem::path& cacheFolder)
+    : window(window), gpu(std::make_unique<Gpu>(cacheFolder)) {}
 
 Renderer::~Renderer() = default;
 

@@ -32,7 +32,8 @@ struct TextureCensus {
 // The window must outlive it. It may be made before the `Runtime`.
 class Renderer {
 public:
-    explicit Renderer(Window& window);
+    // What it compiles for the driver is kept below `cacheFolder`, when there is one, for later launches to take.
+    explicit Renderer(Window& window, const std::filesystem::path& cacheFolder = {});
     ~Renderer();
 
     // The main camera's view and then the overlays, laid out for `Application::ScreenSize`. `Window::Present` shows it.

@@ -55,6 +55,10 @@ void SetAttribute(GLuint index, GLint floats, size_t offset) {
 
 }  // namespace
 
+Gpu::Gpu(const Path& cacheFolder) {
+    if (!cacheFolder.empty()) programCache = ProgramCache(cacheFolder / "programs");
+}
+
 void Gpu::DrawFrame(const Frame& frame) {
     drawCalls = 0;
     glDisable(GL_DITHER);
@@ -225,7 +229,7 @@ void Gpu::Apply(const Material& material, Vec2 pictureSize) {
 }
 
 void Gpu::Use(const Shader& shader, Vec2 pictureSize) {
-    programs.try_emplace(&shader, shader).first->second.Use(pictureSize);
+    programs.try_emplace(&shader, shader, programCache).first->second.Use(pictureSize);
 }
 
 void Gpu::Cover(GLuint texture, const Material& material) {

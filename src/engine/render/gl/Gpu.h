@@ -12,6 +12,8 @@ namespace zv {
 
 class Gpu {
 public:
+    explicit Gpu(const Path& cacheFolder);  // None keeps nothing for later launches.
+
     struct Frame {
         const DrawList &world, &overlay;
         glm::ivec2 pixels;
@@ -39,6 +41,7 @@ private:
     void Cover(GLuint texture, const Material& material);  // Replaces the whole target.
 
     TextureStore textures;
+    ProgramCache programCache;
     std::map<const Shader*, Program> programs;
     GlBuffer vertexBuffer, indexBuffer;
     std::size_t vertexCapacity = 0, indexCapacity = 0;  // In bytes.

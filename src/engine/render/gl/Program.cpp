@@ -10,10 +10,11 @@ namespace {
 
 using Message = std::array<char, 2048>;
 
-void Attach(GLuint program, GLenum stage, const std::string& source, std::string_view file) {
+void Attach(GLuint program, GLenum stage, std::string_view source, std::string_view file) {
     const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);  // It lives on while it is attached.
@@ -38,12 +39,17 @@ void Link(GLuint program, std::string_view file) {
 
 }  // namespace
 
-Program::Program(const Shader& shader) : name(glCreateProgram()) {
+Program::Program(const Shader& shader, ProgramCache& cache) : name(glCreateProgram()) {
     const std::string file = shader.name + ".frag";
-    Attach(name, GL_VERTEX_SHADER, ReadAsset(AssetPath("shaders/common.vert")), "common.vert");
-    Attach(name, GL_FRAGMENT_SHADER, ReadAsset(AssetPath("shaders/common.glsl")) + "#line 1\n" + shader.fragmentSource,
-           file);
-    Link(name, file);
+    const std::string vertex = ReadAsset(AssetPath("shaders/common.vert"));
+    const std::string fragment = ReadAsset(AssetPath("shaders/common.glsl")) + "#line 1\n" + shader.fragmentSource;
+    if (!cache.Load(name, vertex, fragment)) {
+        Attach(name, GL_VERTEX_SHADER, vertex, "common.vert");
+        Attach(name, GL_FRAGMENT_SHADER, fragment, file);
+        cache.PrepareToStore(name);
+        Link(name, file);
+        cache.Store(name, vertex, fragment);
+    }
 
     pixelToClip = glGetUniformLocation(name, "pixelToClip");
     for (const Shader::Property& property : shader.properties) {

@@ -1,4 +1,5 @@
-// A shader compiled for the current context, together with the one vertex stage that all share.
+// A shader compiled for the current context, together with the one vertex stage that all share, or taken from the
+// binary that an earlier launch kept.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -6,12 +7,14 @@
 #include <vector>
 
 #include "engine/render/Shader.h"
+#include "engine/render/gl/ProgramCache.h"
 
 namespace zv {
 
 class Program {
 public:
-    explicit Program(const Shader& shader);  // Throws an `AssetError` with the file and the compiler's message.
+    // Throws an `AssetError` with the file and the compiler's message.
+    Program(const Shader& shader, ProgramCache& cache);
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(name); }
 
