@@ -502,6 +502,18 @@ TEST_F(Rendering, ASheetThatNothingListsForTwoSecondsGoes) {
     for (int frame = 0; frame < 30; ++frame) renderer.Draw();
     EXPECT_LT(renderer.TextureBytes(), withCoin / 4);
     EXPECT_THAT(At(0, 0), Is(kRed));
+
+    // The same two seconds, however few frames are drawn in them.
+    coin.SetActive(true);
+    EXPECT_GT(At(0, 0).r, 150);
+    EXPECT_EQ(renderer.TextureBytes(), withCoin);
+    coin.SetActive(false);
+    Run(1.5f);
+    renderer.Draw();
+    EXPECT_EQ(renderer.TextureBytes(), withCoin);
+    Run(1);
+    renderer.Draw();
+    EXPECT_LT(renderer.TextureBytes(), withCoin / 4);
 }
 
 // As a car's far down the road: loaded ahead once it is within a screen of the picture, and let go once it is no longer.

@@ -14,6 +14,7 @@
 #include "engine/render/Prefetch.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 
 namespace zv {
 namespace {
@@ -21,7 +22,10 @@ namespace {
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::size_t kBudget = 96 * kMegabyte;       // Beyond this, whatever was drawn longest ago goes.
 constexpr std::size_t kAheadBudget = 80 * kMegabyte;  // Leaves room for a page, so that loading ahead evicts nothing.
-constexpr std::uint64_t kIdleFrames = 120;            // Two seconds unlisted, and a copy goes.
+// Two seconds unlisted, and a copy goes: counted in frames drawn and in time, whichever comes first, so that a
+// copy goes in two seconds however seldom frames are drawn.
+constexpr std::uint64_t kIdleFrames = 120;
+constexpr float kIdleSeconds = 2;
 // A page drawn only further off the screen than this, in screens, is neither loaded ahead nor kept for it, such as
 // that of a car far down the road: the twenty-odd models of a street race's traffic are seldom all near at once.
 constexpr float kFarthestAhead = 1;
@@ -350,6 +354,7 @@ void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
         if (!Near(use) && !use.texture->File().empty()) continue;
         Copy& copy = copies.at(use.texture->Id());
         copy.lastListed = frame;
+        copy.lastListedAt = Time::RealNow();
         if (use.shown) copy.lastShown = frame;
         if (use.shown || use.covered || roomToSpare) copy.lastUse = frame;
     }
@@ -375,6 +380,7 @@ GLuint TextureStore::Bind(const TexturePtr& texture, float leastScale) {
     Copy& copy = copies[texture->Id()];
     copy.source = texture;
     copy.lastUse = copy.lastListed = frame;
+    copy.lastListedAt = Time::RealNow();
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision != texture->Revision()) Update(*texture, copy);
 
@@ -479,7 +485,9 @@ void TextureStore::LoadAhead(std::span<const TextureUse> uses, bool newScene) {
 void TextureStore::Release(bool newScene) {
     std::erase_if(copies, [&](const auto& entry) {
         const Copy& copy = entry.second;
-        return copy.source.expired() || (newScene && copy.lastUse < frame) || copy.lastListed + kIdleFrames < frame;
+        const bool idle = copy.lastListed < frame &&
+                          (copy.lastListed + kIdleFrames < frame || Time::RealNow() - copy.lastListedAt > kIdleSeconds);
+        return copy.source.expired() || (newScene && copy.lastUse < frame) || idle;
     });
     while (Bytes() > kBudget) {
         const auto oldest =

@@ -44,6 +44,7 @@ private:
         std::weak_ptr<Texture> source;
         std::uint64_t revision = 0, lastUse = 0;
         std::uint64_t lastListed = 0;  // The last frame that drew it or listed it, shown or not.
+        float lastListedAt = 0;        // And when, in real seconds.
         std::uint64_t lastShown = 0;
         std::size_t bytes = 0;
         bool hasLevels = false;
