@@ -24,7 +24,8 @@ double DrawFirstFrame() {
     std::optional<Game> game;
     return Milliseconds([&] {  // In the order that the game itself takes.
         Game::Prepare();
-        renderer.emplace(window.emplace(WindowOptions{.hidden = true}), Platform::UserCacheFolder(Launch{}.programName));
+        renderer.emplace(window.emplace(WindowOptions{.hidden = true}),
+                         Platform::UserCacheFolder(Launch{}.programName));
         game.emplace(GameOptions{.runtime = {.dataFolder = data.path, .virtualClock = false}});
         game->OpenFirstScene();
         game->Frame(0);

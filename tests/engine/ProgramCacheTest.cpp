@@ -113,9 +113,13 @@ TEST_F(KeptPrograms, AnEntryThatIsNotForThisDriverAndTheseSourcesIsCompiledAgain
              return PackProgramEntry({entry.format, key, entry.binary});
          }},
         {"in another format",
-         [](const ProgramEntry& entry) { return PackProgramEntry({entry.format + 1, entry.key, entry.binary}); }},
+         [](const ProgramEntry& entry) {
+             return PackProgramEntry({entry.format + 1, entry.key, entry.binary});
+         }},
         {"for other sources",
-         [](const ProgramEntry& entry) { return PackProgramEntry({entry.format, std::string(entry.key) + " ", entry.binary}); }},
+         [](const ProgramEntry& entry) {
+             return PackProgramEntry({entry.format, std::string(entry.key) + " ", entry.binary});
+         }},
         {"cut short", [](const ProgramEntry& entry) { return PackProgramEntry(entry).substr(0, 100); }},
         {"empty", [](const ProgramEntry&) { return std::string(); }},
     };
