@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/statvfs.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+
+#include "engine/base/Log.h"
 
 namespace zv {
 namespace {
@@ -71,7 +76,31 @@ std::shared_ptr<void> StartVideo(bool hidden) {
     return video;
 }
 
+// The software driver keeps the code it makes for shaders in the user's cache folder, in an index that it maps and
+// writes to: on a disk with no room left that write kills the process. With too little room, it keeps none.
+void KeepDriverCacheOffAFullDisk() {
+    constexpr std::uintmax_t kLeastRoom = 32 << 20;
+    if (std::getenv("MESA_SHADER_CACHE_DISABLE")) return;
+    const auto absolute = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && value[0] == '/' ? std::filesystem::path(value) : std::filesystem::path();
+    };
+    std::filesystem::path folder = absolute("MESA_SHADER_CACHE_DIR");
+    if (folder.empty()) folder = absolute("XDG_CACHE_HOME");
+    if (folder.empty() && !absolute("HOME").empty()) folder = absolute("HOME") / ".cache";
+    if (folder.empty()) return;
+    std::error_code error;
+    while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0) return;
+    const std::uintmax_t room = std::uintmax_t(disk.f_bavail) * disk.f_frsize;
+    if (room >= kLeastRoom) return;
+    Log::Warn("Shaders are compiled at each launch, as the disk of {} has only {} KB free", folder.string(), room >> 10);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+}
+
 std::shared_ptr<SDL_Window> OpenWindow(const WindowOptions& options) {
+    KeepDriverCacheOffAFullDisk();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
