@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/Platform.h"
 #include "engine/base/Log.h"
 
 namespace zv {
@@ -81,13 +82,9 @@ std::shared_ptr<void> StartVideo(bool hidden) {
 void KeepDriverCacheOffAFullDisk() {
     constexpr std::uintmax_t kLeastRoom = 32 << 20;
     if (std::getenv("MESA_SHADER_CACHE_DISABLE")) return;
-    const auto absolute = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && value[0] == '/' ? std::filesystem::path(value) : std::filesystem::path();
-    };
-    std::filesystem::path folder = absolute("MESA_SHADER_CACHE_DIR");
-    if (folder.empty()) folder = absolute("XDG_CACHE_HOME");
-    if (folder.empty() && !absolute("HOME").empty()) folder = absolute("HOME") / ".cache";
+    const char* chosen = std::getenv("MESA_SHADER_CACHE_DIR");
+    std::filesystem::path folder = chosen && chosen[0] == '/' ? std::filesystem::path(chosen)
+                                                              : Platform::UserCacheFolder("mesa_shader_cache");
     if (folder.empty()) return;
     std::error_code error;
     while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
