@@ -221,6 +221,31 @@ TEST_F(Rendering, AShapeDrawnAlikeAgainLooksTheSameFromItsPicture) {
     EXPECT_THAT(triangles.At(100, 100), testing::Not(Is(kBlack)));
 }
 
+TEST_F(Rendering, APartOfARingLooksTheSameCutFromThePictureOfTheWholeRing) {
+    // Off the pixel grid, translucent, in several pieces either way round, and one without a hole.
+    Overlay([](Painter& painter) {
+        painter.DrawArc({-30.4f, 10.3f}, 40, 52, 30, 280, Color::red.WithAlpha(0.7f));
+        painter.DrawArc({50.2f, -50.6f}, 0, 30, 100, 20, Color::green);
+    });
+    renderer.Draw();
+    const Bitmap triangles = renderer.ReadPixels();
+    Frames(1);
+    renderer.Draw();
+    const Bitmap cut = renderer.ReadPixels();
+    // The whole ring's round edge has other corners than a part's, and a pixel on a straight end may fall either way.
+    int drawn = 0, edge = 0, flipped = 0;
+    for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
+        const Color32 a = triangles.pixels[i], b = cut.pixels[i];
+        const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        drawn += a.r + a.g > 0;
+        edge += difference > 1;
+        flipped += difference > 40;
+    }
+    EXPECT_GT(drawn, 3000);
+    EXPECT_LT(edge, drawn / 50);
+    EXPECT_LE(flipped, 2);
+}
+
 TEST_F(Rendering, OnlyAShapeDrawnAlikeInAnEarlierFrameButForWholePixelsGetsAPicture) {
     // A fan of translucent triangles about a point off the pixel grid, all within one power of two, where floats
     // shifted by whole pixels keep their fractions.

@@ -92,6 +92,8 @@ private:
     void SubmitClipped(const DrawList::State& state, std::span<const Vertex> corners,
                        std::span<const std::uint32_t> triangles, const Rect& bounds);
     void SubmitShape(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
+    // False while the whole ring has no picture yet.
+    bool DrawPartOfRing(Vec2 center, float innerRadius, float outerRadius, float fromDegrees, float sweep, Color color);
     void DrawWhole(const Sprite& sprite, const Rect& area, Vec2 unitsPerTexel, Color color, bool additive);
     void DrawPatch(const Sprite& sprite, const Rect& texels, const Rect& target, const Rect& area,
                    const SpriteStyle& style);

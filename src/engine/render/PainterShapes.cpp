@@ -44,6 +44,46 @@ auto Everywhere(Vec4 color) {
     return [color](Vec2) { return color; };
 }
 
+// A ring of this many pixels is pictured, so that a gauge's changing part of it can be cut from the picture.
+constexpr int kLargestRing = 240 * 240;
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Where a ray from a point inside the rectangle leaves it.
+Vec2 Exit(const Rect& area, Vec2 from, Vec2 direction) {
+    float reach = INFINITY;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (direction[axis] > 0) reach = std::min(reach, (area.Max()[axis] - from[axis]) / direction[axis]);
+        if (direction[axis] < 0) reach = std::min(reach, (area.Min()[axis] - from[axis]) / direction[axis]);
+    }
+    return glm::clamp(from + reach * direction, area.Min(), area.Max());
+}
+
+// Triangles from `apex` that cover the part of `area` between the rays along `a` and `b`, at most a quarter turn
+// apart: the apex, where each ray leaves the area, and the area's corners between them.
+void AddCone(const ShapePicture& picture, Vec2 apex, Vec2 a, Vec2 b, std::vector<Vertex>& corners,
+             std::vector<std::uint32_t>& triangles) {
+    const Rect& area = picture.pixels;
+    const float turn = Cross(a, b);
+    std::vector<Vec2> outline{Exit(area, apex, a)};
+    std::vector<Vec2> between;
+    for (const Vec2& corner : {area.Min(), Vec2(area.Max().x, area.Min().y), area.Max(), Vec2(area.Min().x, area.Max().y)}) {
+        const Vec2 along = corner - apex;
+        if (Cross(a, along) * turn > 0 && Cross(along, b) * turn > 0) between.push_back(corner);
+    }
+    std::ranges::sort(between, [&](Vec2 p, Vec2 q) { return Cross(p - apex, q - apex) * turn > 0; });
+    outline.insert(outline.end(), between.begin(), between.end());
+    outline.push_back(Exit(area, apex, b));
+
+    const auto uvAt = [&](Vec2 pixel) { return picture.uv.Min() + (pixel - area.Min()) / area.Size() * picture.uv.Size(); };
+    const auto first = static_cast<std::uint32_t>(corners.size());
+    corners.push_back({apex, uvAt(apex), Vec4(1)});
+    for (const Vec2& point : outline) corners.push_back({point, uvAt(point), Vec4(1)});
+    for (std::uint32_t i = 1; i < outline.size(); ++i) triangles.insert(triangles.end(), {first, first + i, first + i + 1});
+}
+
 bool IsLarge(const Rect& area, float pixelsPerUnit) {
     return area.width * area.height * pixelsPerUnit * pixelsPerUnit > kLargeArea;
 }
@@ -121,6 +161,7 @@ void Painter::DrawArc(Vec2 center, float innerRadius, float outerRadius, float f
                       Color color) {
     const float sweep = Clamp(toDegrees - fromDegrees, -360, 360);
     if (sweep == 0 || color.a <= 0 || outerRadius <= innerRadius || PixelsPerUnit() == 0) return;
+    if (std::abs(sweep) < 360 && DrawPartOfRing(center, innerRadius, outerRadius, fromDegrees, sweep, color)) return;
     const float half = 0.5f / PixelsPerUnit();
     const int steps = std::max(CeilToInt(QuarterSegments(outerRadius * PixelsPerUnit()) * std::abs(sweep) / 90), 1);
 
@@ -135,6 +176,39 @@ void Painter::DrawArc(Vec2 center, float innerRadius, float outerRadius, float f
     addBand(innerRadius > half ? innerRadius + half : 0, Premultiplied(color));
     if (innerRadius > half) addBand(innerRadius - half, {});
     SubmitShape(arc.corners, arc.triangles);
+}
+
+// A part of a ring that changes from frame to frame, such as a gauge's, would be a few hundred small triangles of its
+// own in every frame; it is cut instead from a picture of the whole ring by a few triangles from its centre, along the
+// same straight ends.
+bool Painter::DrawPartOfRing(Vec2 center, float innerRadius, float outerRadius, float fromDegrees, float sweep,
+                             Color color) {
+    const float half = 0.5f / PixelsPerUnit();
+    const int steps = 4 * QuarterSegments(outerRadius * PixelsPerUnit());
+    Contours ring{.toPixel = toPixel};
+    const auto addBand = [&](float radius, Vec4 bandColor) {
+        std::vector<Vec2> points;
+        for (int i = 0; i < steps; ++i) points.push_back(center + radius * Direction(360.f * i / steps));
+        ring.Add(points, Everywhere(bandColor));
+    };
+    addBand(outerRadius + half, {});
+    addBand(outerRadius - half, Premultiplied(color));
+    addBand(innerRadius > half ? innerRadius + half : 0, Premultiplied(color));
+    if (innerRadius > half) addBand(innerRadius - half, {});
+    const std::optional<ShapePicture> picture = PictureOf(ring.corners, ring.triangles, kLargestRing);
+    if (!picture) return false;
+
+    const Vec2 apex = toPixel.Point(center);
+    const int pieces = CeilToInt(std::abs(sweep) / 90);
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> triangles;
+    for (int piece = 0; piece < pieces; ++piece) {
+        const Vec2 a = toPixel.Vector(Direction(fromDegrees + sweep * piece / pieces));
+        const Vec2 b = toPixel.Vector(Direction(fromDegrees + sweep * (piece + 1) / pieces));
+        AddCone(*picture, apex, a, b, corners, triangles);
+    }
+    Submit({Atlas::Shared().GetTexture()}, corners, triangles);
+    return true;
 }
 
 void Painter::SubmitShape(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {

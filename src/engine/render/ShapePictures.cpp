@@ -11,7 +11,6 @@ namespace zv {
 namespace {
 
 constexpr int kFewestTriangles = 16;  // Fewer cost the driver less than the picture's room in the atlas is worth.
-constexpr int kLargestArea = 160 * 160;  // Pixels; larger shapes would crowd the text out of the atlas.
 constexpr int kFramesKept = 2;  // A shape not drawn for this long is forgotten.
 constexpr std::size_t kMostShapes = 1024;  // Where frames do not advance, such as in tests that draw nothing.
 // Of the atlas's area, the most that pictures take, so that they never make it start over much sooner or grow.
@@ -115,7 +114,8 @@ std::optional<Bitmap> Rasterize(std::span<const Vertex> corners, std::span<const
     return picture;
 }
 
-std::optional<ShapePicture> PictureOf(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
+std::optional<ShapePicture> PictureOf(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
+                                      int largestArea) {
     if (std::ssize(triangles) < 3 * kFewestTriangles) return std::nullopt;
     Vec2 low(INFINITY), high(-INFINITY);
     for (const Vertex& corner : corners) {
@@ -127,7 +127,7 @@ std::optional<ShapePicture> PictureOf(std::span<const Vertex> corners, std::span
     }
     const Vec2 origin = glm::floor(low);
     const glm::ivec2 size(CeilToInt(high.x - origin.x), CeilToInt(high.y - origin.y));
-    if (size.x <= 0 || size.y <= 0 || size.x * size.y > kLargestArea) return std::nullopt;
+    if (size.x <= 0 || size.y <= 0 || size.x * size.y > largestArea) return std::nullopt;
 
     // Taking whole pixels off leaves the fractions exact, so a shape shifted by whole pixels is found alike.
     std::vector<Vertex> placed(corners.begin(), corners.end());

@@ -11,6 +11,9 @@
 
 namespace zv {
 
+// Pixels; larger shapes would crowd the text out of the atlas.
+constexpr int kLargestShapeArea = 160 * 160;
+
 struct ShapePicture {
     Rect pixels;  // On whole pixels, one texel to each.
     Rect uv;      // In the atlas's texture of the moment.
@@ -18,7 +21,9 @@ struct ShapePicture {
 
 // `corners` in pixels, three indices to a triangle. Only a shape drawn in an earlier frame exactly alike, but for a
 // shift by whole pixels, gets a picture: one that moves, grows or fades is not pictured anew in every frame.
-std::optional<ShapePicture> PictureOf(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
+// Shapes larger than `largestArea` pixels get none.
+std::optional<ShapePicture> PictureOf(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles,
+                                      int largestArea = kLargestShapeArea);
 
 // The triangles over each other in their order, as a renderer blends them, at the centres of the pixels of a picture
 // whose bottom-left corner is the origin. Nothing when a pixel would add light, which a picture cannot hold.
