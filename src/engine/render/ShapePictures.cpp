@@ -1,5 +1,6 @@
 #include "engine/render/ShapePictures.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/Runtime.h"
@@ -36,19 +37,37 @@ int Frame() {
     return Runtime::Exists() ? Time::FrameCount() : 0;
 }
 
-std::uint64_t Hash(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
+// A corner as its shape's picture keeps it: from the picture's bottom-left corner. Taking whole pixels off leaves the
+// fractions exact, so a shape shifted by whole pixels is found alike.
+Vertex Placed(Vertex corner, Vec2 origin) {
+    corner.position -= origin;
+    return corner;
+}
+
+// Eight bytes at a time, as it runs over every shape's corners in every frame.
+std::uint64_t Hash(std::span<const Vertex> corners, Vec2 origin, std::span<const std::uint32_t> triangles) {
     std::uint64_t hash = 14695981039346656037u;
-    const auto add = [&](std::span<const std::byte> bytes) {
-        for (const std::byte b : bytes) hash = (hash ^ static_cast<std::uint64_t>(b)) * 1099511628211u;
+    const auto add = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 32;
     };
-    add(std::as_bytes(corners));
-    add(std::as_bytes(triangles));
+    for (const Vertex& corner : corners) {
+        const Vertex placed = Placed(corner, origin);
+        std::array<std::uint64_t, sizeof(Vertex) / 8> words;
+        static_assert(sizeof words == sizeof placed);
+        std::memcpy(words.data(), &placed, sizeof placed);
+        for (const std::uint64_t word : words) add(word);
+    }
+    for (std::size_t i = 0; i + 1 < triangles.size(); i += 2) add(triangles[i] | std::uint64_t(triangles[i + 1]) << 32);
+    if (triangles.size() % 2 != 0) add(triangles.back());
     return hash;
 }
 
-bool Alike(const Shape& shape, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
-    const auto same = [](const Vertex& a, const Vertex& b) {
-        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+// To the bit, as the hash is.
+bool Alike(const Shape& shape, std::span<const Vertex> corners, Vec2 origin, std::span<const std::uint32_t> triangles) {
+    const auto same = [&](const Vertex& kept, const Vertex& corner) {
+        const Vertex placed = Placed(corner, origin);
+        return std::memcmp(&kept, &placed, sizeof(Vertex)) == 0;
     };
     return std::ranges::equal(shape.corners, corners, same) && std::ranges::equal(shape.triangles, triangles);
 }
@@ -129,10 +148,7 @@ std::optional<ShapePicture> PictureOf(std::span<const Vertex> corners, std::span
     const glm::ivec2 size(CeilToInt(high.x - origin.x), CeilToInt(high.y - origin.y));
     if (size.x <= 0 || size.y <= 0 || size.x * size.y > largestArea) return std::nullopt;
 
-    // Taking whole pixels off leaves the fractions exact, so a shape shifted by whole pixels is found alike.
-    std::vector<Vertex> placed(corners.begin(), corners.end());
-    for (Vertex& corner : placed) corner.position -= origin;
-    const std::uint64_t hash = Hash(placed, triangles);
+    const std::uint64_t hash = Hash(corners, origin, triangles);
 
     static Shapes shapes;
     const int frame = Frame();
@@ -141,8 +157,12 @@ std::optional<ShapePicture> PictureOf(std::span<const Vertex> corners, std::span
     }
     if (shapes.byHash.size() > kMostShapes) shapes.byHash.clear();
     const auto [first, end] = shapes.byHash.equal_range(hash);
-    const auto found = std::find_if(first, end, [&](const auto& entry) { return Alike(entry.second, placed, triangles); });
+    const auto found =
+        std::find_if(first, end, [&](const auto& entry) { return Alike(entry.second, corners, origin, triangles); });
     if (found == end) {
+        std::vector<Vertex> placed;
+        placed.reserve(corners.size());
+        for (const Vertex& corner : corners) placed.push_back(Placed(corner, origin));
         shapes.byHash.emplace(hash, Shape{.corners = std::move(placed),
                                           .triangles = {triangles.begin(), triangles.end()},
                                           .firstFrame = frame,
