@@ -17,6 +17,9 @@ foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
     add_test(NAME play.${name} COMMAND zorvane-play ${journey})
     set_tests_properties(play.${name} PROPERTIES ENVIRONMENT TZ=UTC)  # The lobby waits by the local hour.
+    if(ZORVANE_SANITIZE)  # The sanitizers slow a script some six times: a month of missions takes 15 minutes and more.
+        set_tests_properties(play.${name} PROPERTIES TIMEOUT 2400)
+    endif()
 endforeach()
 
 # The shipped game leaves the developers' tools out.
