@@ -44,6 +44,32 @@ auto Everywhere(Vec4 color) {
     return [color](Vec2) { return color; };
 }
 
+struct Ring {
+    Vec2 center;
+    float innerRadius, outerRadius;
+    float half;  // Half a pixel, over which its edges fade.
+};
+
+// A ring's bands from one direction round by `sweep`: `steps` points a band when it is closed, or one more for a part
+// from end to end.
+Contours RingBands(const Affine& toPixel, const Ring& ring, Vec4 color, float fromDegrees, float sweep, int steps,
+                   bool closed) {
+    Contours bands{.toPixel = toPixel, .closed = closed};
+    const auto addBand = [&](float radius, Vec4 bandColor) {
+        std::vector<Vec2> points;
+        for (int i = 0; i < (closed ? steps : steps + 1); ++i) {
+            points.push_back(ring.center + radius * Direction(fromDegrees + sweep * i / steps));
+        }
+        bands.Add(points, Everywhere(bandColor));
+    };
+    const float half = ring.half, inner = ring.innerRadius;
+    addBand(ring.outerRadius + half, {});
+    addBand(ring.outerRadius - half, color);
+    addBand(inner > half ? inner + half : 0, color);
+    if (inner > half) addBand(inner - half, {});
+    return bands;
+}
+
 // A ring of this many pixels is pictured, so that a gauge's changing part of it can be cut from the picture.
 constexpr int kLargestRing = 240 * 240;
 
@@ -165,16 +191,8 @@ void Painter::DrawArc(Vec2 center, float innerRadius, float outerRadius, float f
     const float half = 0.5f / PixelsPerUnit();
     const int steps = std::max(CeilToInt(QuarterSegments(outerRadius * PixelsPerUnit()) * std::abs(sweep) / 90), 1);
 
-    Contours arc{.toPixel = toPixel, .closed = false};
-    const auto addBand = [&](float radius, Vec4 bandColor) {
-        std::vector<Vec2> points;
-        for (int i = 0; i <= steps; ++i) points.push_back(center + radius * Direction(fromDegrees + sweep * i / steps));
-        arc.Add(points, Everywhere(bandColor));
-    };
-    addBand(outerRadius + half, {});
-    addBand(outerRadius - half, Premultiplied(color));
-    addBand(innerRadius > half ? innerRadius + half : 0, Premultiplied(color));
-    if (innerRadius > half) addBand(innerRadius - half, {});
+    const Contours arc = RingBands(toPixel, {center, innerRadius, outerRadius, half}, Premultiplied(color), fromDegrees,
+                                   sweep, steps, false);
     SubmitShape(arc.corners, arc.triangles);
 }
 
@@ -185,16 +203,8 @@ bool Painter::DrawPartOfRing(Vec2 center, float innerRadius, float outerRadius, 
                              Color color) {
     const float half = 0.5f / PixelsPerUnit();
     const int steps = 4 * QuarterSegments(outerRadius * PixelsPerUnit());
-    Contours ring{.toPixel = toPixel};
-    const auto addBand = [&](float radius, Vec4 bandColor) {
-        std::vector<Vec2> points;
-        for (int i = 0; i < steps; ++i) points.push_back(center + radius * Direction(360.f * i / steps));
-        ring.Add(points, Everywhere(bandColor));
-    };
-    addBand(outerRadius + half, {});
-    addBand(outerRadius - half, Premultiplied(color));
-    addBand(innerRadius > half ? innerRadius + half : 0, Premultiplied(color));
-    if (innerRadius > half) addBand(innerRadius - half, {});
+    const Contours ring = RingBands(toPixel, {center, innerRadius, outerRadius, half}, Premultiplied(color), 0, 360,
+                                    steps, true);
     const std::optional<ShapePicture> picture = PictureOf(ring.corners, ring.triangles, kLargestRing);
     if (!picture) return false;
 
