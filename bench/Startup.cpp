@@ -26,6 +26,7 @@ double DrawFirstFrame() {
         Game::Prepare();
         renderer.emplace(window.emplace(WindowOptions{.hidden = true}),
                          Platform::UserCacheFolder(Launch{}.programName));
+        renderer->WarmUp();
         game.emplace(GameOptions{.runtime = {.dataFolder = data.path, .virtualClock = false}});
         game->OpenFirstScene();
         game->Frame(0);

@@ -61,6 +61,7 @@ void RunInWindow(GameOptions options, const Launch& launch) {
 
     Window window({launch.title, int(runtime.screenSize.x), int(runtime.screenSize.y), launch.fullscreen});
     Renderer renderer(window, Platform::UserCacheFolder(launch.programName));
+    renderer.WarmUp();
     runtime.screenSize = window.PixelSize();
     runtime.seed = std::random_device()();
     runtime.sound = RuntimeOptions::Sound::Device;

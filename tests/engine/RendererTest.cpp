@@ -221,6 +221,20 @@ TEST_F(Rendering, AShapeDrawnAlikeAgainLooksTheSameFromItsPicture) {
     EXPECT_THAT(triangles.At(100, 100), testing::Not(Is(kBlack)));
 }
 
+TEST_F(Rendering, WarmingUpChangesNoPixelOfTheFramesDrawnAfter) {
+    Show({kRed, kGreen}, "size='80'");
+    Overlay([](Painter& painter) {
+        painter.DrawBox({-90, -90, 40, 30}, {.fill = Color::blue.WithAlpha(0.5f), .radius = 6});
+    });
+    renderer.Draw();
+    const Bitmap before = renderer.ReadPixels();
+    renderer.WarmUp();
+    renderer.WarmUp();  // Once is enough.
+    renderer.Draw();  // Waits for it, and takes the context back.
+    EXPECT_EQ(renderer.ReadPixels().pixels, before.pixels);
+    EXPECT_THAT(before.At(kSide / 2 + 20, kSide / 2), Is(kGreen));
+}
+
 TEST_F(Rendering, APartOfARingLooksTheSameCutFromThePictureOfTheWholeRing) {
     // Off the pixel grid, translucent, in several pieces either way round, and one without a hole.
     Overlay([](Painter& painter) {

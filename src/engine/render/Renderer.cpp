@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SceneRecording.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/Gpu.h"
@@ -23,9 +24,37 @@ struct SceneWatch : System {
 Renderer::Renderer(Window& window, const std::filesystem::path& cacheFolder)
     : window(window), gpu(std::make_unique<Gpu>(cacheFolder)) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (warming.joinable()) {
+        warming.join();
+        window.TakeContext();
+    }
+}
+
+void Renderer::WarmUp() {
+    if (warming.joinable()) return;
+    const Shader &sprite = Shader::Load("sprite"), &color = Shader::Load("color");
+    const glm::ivec2 pixels = window.PixelSize();
+    window.LetContextGo();
+    warming = std::thread([this, &sprite, &color, pixels] {
+        if (!window.TakeContext()) return;
+        try {
+            gpu->Warm(sprite, color, pixels);
+        } catch (...) {
+            Log::Unhandled(std::current_exception(), "Warming the driver");
+        }
+        window.LetContextGo();
+    });
+}
+
+void Renderer::WaitForWarming() const {
+    if (!warming.joinable()) return;
+    warming.join();
+    if (!window.TakeContext()) throw std::runtime_error("The drawing context could not be taken back");
+}
 
 void Renderer::Draw() {
+    WaitForWarming();
     const bool newScene = std::exchange(Runtime::Get<SceneWatch>().changed, false);
     if (newScene) Atlas::Shared().MakeRoom();
 
@@ -44,22 +73,27 @@ void Renderer::Draw() {
 }
 
 Bitmap Renderer::ReadPixels() const {
+    WaitForWarming();
     return gpu->ReadScreen(window.PixelSize());
 }
 
 void Renderer::Finish() const {
+    WaitForWarming();
     glFinish();
 }
 
 int Renderer::DrawCalls() const {
+    WaitForWarming();
     return gpu->DrawCalls();
 }
 
 std::size_t Renderer::TextureBytes() const {
+    WaitForWarming();
     return gpu->TextureBytes();
 }
 
 TextureCensus Renderer::Textures() const {
+    WaitForWarming();
     return gpu->Textures(*Atlas::Shared().GetTexture());
 }
 

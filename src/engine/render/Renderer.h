@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Bitmap.h"
@@ -37,6 +38,10 @@ public:
     ~Renderer();
 
     // The main camera's view and then the overlays, laid out for `Application::ScreenSize`. `Window::Present` shows it.
+    // Has the driver make its code for a first frame's drawing on a thread of its own, while the caller builds the
+    // scene; the context is lent to it meanwhile, so the caller draws nothing until a call to the renderer, which
+    // waits for it.
+    void WarmUp();
     void Draw();
     Bitmap ReadPixels() const;  // What `Draw` drew; call it before presenting.
     void Finish() const;        // Waits until the drawing is really done, for timing.
@@ -46,8 +51,11 @@ public:
     TextureCensus Textures() const;
 
 private:
+    void WaitForWarming() const;
+
     Window& window;
     std::unique_ptr<Gpu> gpu;
+    mutable std::thread warming;
     DrawList world, overlay;
 };
 

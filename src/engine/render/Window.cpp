@@ -131,6 +131,14 @@ Window::Window(const WindowOptions& options)
       context(CreateContext(window.get())),
       vsync(!options.hidden && SDL_GL_SetSwapInterval(1) == 0) {}
 
+bool Window::TakeContext() const {
+    return SDL_GL_MakeCurrent(window.get(), context.get()) == 0;
+}
+
+void Window::LetContextGo() const {
+    SDL_GL_MakeCurrent(window.get(), nullptr);
+}
+
 glm::ivec2 Window::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);

@@ -32,6 +32,10 @@ public:
 
     bool HasVsync() const { return vsync; }  // Without it the caller must pace its frames.
     void Present();
+    // The context is current on one thread at a time: on the caller's after `TakeContext`, on none after
+    // `LetContextGo`. False when the system would not make it current.
+    bool TakeContext() const;
+    void LetContextGo() const;
 
 private:
     // In the order they are made, so that they go in reverse.

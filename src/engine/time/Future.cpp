@@ -10,7 +10,6 @@
 #include "engine/Runtime.h"
 
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 namespace zv {
@@ -21,14 +20,6 @@ std::mutex mutex;
 std::condition_variable jobFinished;
 int unfinishedEverywhere = 0;
 
-#ifdef __GLIBC__
-// Left alone, the C library gives a thread that finds the heaps busy a heap of its own, and each heap keeps what its
-// thread freed. How many the background threads end up with depends on how often they meet, so on what else the
-// machine is doing: a busy machine made the game keep some megabytes more from race to race. Set before any thread
-// starts, this keeps every thread (decoding, saving, loading and the main one) on one heap, so what
-// one frees the next one reuses.
-[[maybe_unused]] const bool kHeapsShared = mallopt(M_ARENA_MAX, 1) == 1;
-#endif
 
 struct Pool : System {
     WorkQueue queue{std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 4)};

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Gpu.h"
 
 #include <bit>
+#include <tuple>
 
 #include "engine/render/Occlusion.h"
 
@@ -85,6 +86,28 @@ void Gpu::DrawFrame(const Frame& frame) {
         Play(frame.world);
     }
     Play(frame.overlay, firstShown.value_or(0));
+}
+
+// The driver makes its code for a state at the first draw in it, and for a texture by its kind: its filters, its levels,
+// and whether its sides are powers of two. A triangle over the corner pixel in each is enough: it adds nothing to the
+// pixel, or leaves it clear, and a frame starts by clearing.
+void Gpu::Warm(const Shader& sprite, const Shader& color, glm::ivec2 pixels) {
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Target(0, pixels);
+    GlTexture page, atlas;
+    AllocateTexture(page, {3, 3}, Filter::Linear);  // Such as a backdrop, opaque.
+    AllocateTexture(atlas, {2, 2}, Filter::Exact);  // Such as the glyph atlas, and the white texel of plain colour.
+    const Vertex corners[] = {{{0, 0}, {}, Vec4(0)}, {{2, 0}, {}, Vec4(0)}, {{0, 2}, {}, Vec4(0)}};
+    Upload(corners, {});
+    for (const auto& [shader, texture, opaque] :
+         {std::tuple{&sprite, &page, true}, {&sprite, &atlas, false}, {&color, &atlas, false}}) {
+        (opaque ? glDisable : glEnable)(GL_BLEND);
+        Use(*shader, Vec2(pixels));
+        glBindTexture(GL_TEXTURE_2D, *texture);
+        glDrawArrays(GL_TRIANGLES, 0, std::size(corners));
+    }
+    glFinish();
 }
 
 Bitmap Gpu::ReadScreen(glm::ivec2 pixels) const {
