@@ -22,17 +22,30 @@ double DrawFirstFrame() {
     std::optional<Window> window;
     std::optional<Renderer> renderer;
     std::optional<Game> game;
-    return Milliseconds([&] {  // In the order that the game itself takes.
-        Game::Prepare();
-        renderer.emplace(window.emplace(WindowOptions{.hidden = true}),
-                         Platform::UserCacheFolder(Launch{}.programName));
-        renderer->WarmUp();
-        game.emplace(GameOptions{.runtime = {.dataFolder = data.path, .virtualClock = false}});
-        game->OpenFirstScene();
-        game->Frame(0);
-        renderer->Draw();
-        renderer->Finish();
+    std::vector<std::pair<const char*, double>> stages;
+    const auto stage = [&](const char* name, const std::function<void()>& work) {
+        stages.emplace_back(name, Milliseconds(work));
+    };
+    const double whole = Milliseconds([&] {  // In the order that the game itself takes.
+        stage("prepare", [] { Game::Prepare(); });
+        stage("window", [&] { window.emplace(WindowOptions{.hidden = true}); });
+        stage("renderer", [&] {
+            renderer.emplace(*window, Platform::UserCacheFolder(Launch{}.programName));
+            renderer->WarmUp();
+        });
+        stage("open", [&] {
+            game.emplace(GameOptions{.runtime = {.dataFolder = data.path, .virtualClock = false}});
+            game->OpenFirstScene();
+        });
+        stage("frame", [&] { game->Frame(0); });
+        stage("draw", [&] { renderer->Draw(); });
+        stage("finish", [&] { renderer->Finish(); });
     });
+    if (ShowingStages()) {
+        for (const auto& [name, ms] : stages) fmt::print(stderr, "{} {:.1f}  ", name, ms);
+        fmt::print(stderr, "\n");
+    }
+    return whole;
 }
 
 void MeasureStartup() {

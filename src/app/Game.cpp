@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "core/content/GameContent.h"
 #include "engine/Components.h"
+#include "engine/locale/Locale.h"
 #include "engine/render/Prefetch.h"
 #include "engine/scene/Scenes.h"
 #include "services/backend/local/LocalBackend.h"
@@ -33,6 +34,7 @@ Game::Game(const GameOptions& options) : runtime(WithVersion(options.runtime)) {
 
 void Game::Prepare(const std::string& firstScene) {
     PreloadGameContent();
+    Locale::ReadAhead();
     RegisterEngineComponents();  // Reading a scene needs the names of its kinds of node.
     RegisterGameComponents();
     Scenes::ReadAhead(firstScene.empty() ? Scenes::NameAt(0) : firstScene, DecodeScenePicturesAhead);

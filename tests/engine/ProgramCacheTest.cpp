@@ -138,7 +138,7 @@ TEST_F(KeptPrograms, AFolderThatCannotBeWrittenKeepsNothingAndSaysSoOnce) {
 }
 
 TEST_F(KeptPrograms, TheOldestGoOnceTheyAllTakeMoreThanTheLimit) {
-    const std::vector<std::string> shaders = {"sprite", "color", "masked", "blur"};
+    const std::vector<std::string> shaders = {"sprite", "decal", "masked", "blur"};
     Window window{{.width = kSide, .height = kSide, .hidden = true}};
     std::vector<std::unique_ptr<Program>> made;
     const auto make = [&](ProgramCache& cache) {

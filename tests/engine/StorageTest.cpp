@@ -72,6 +72,7 @@ TEST_F(StorageTest, ATopLevelReadKeepsTheTopValuesAndStillChecksTheRest) {
 }
 
 TEST_F(StorageTest, EveryLanguageHasEveryString) {
+    Locale::ReadAhead();  // As a launch does: the fallback language's table comes from a thread of its own.
     const auto keysOf = [](const Locale::Language& language) {
         std::vector<std::string> keys;
         for (const Path& file : ListFiles(AssetPath("strings") / language.code, ".json")) {
@@ -87,6 +88,7 @@ TEST_F(StorageTest, EveryLanguageHasEveryString) {
         std::ranges::set_symmetric_difference(keysOf(language), keysOf(Locale::Available().front()),
                                               std::back_inserter(odd));
         EXPECT_THAT(odd, testing::IsEmpty()) << language.code;
+        EXPECT_TRUE(std::ranges::all_of(keysOf(language), Locale::Has)) << language.code;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/locale/Locale.h"
 
+#include <future>
 #include <map>
+#include <mutex>
 
 #include "engine/Runtime.h"
 #include "engine/base/Json.h"
@@ -23,6 +25,18 @@ Table LoadTable(const Language& language) {
     return table;
 }
 
+std::mutex readingMutex;
+std::future<Table> readAhead;  // The fallback language's table, for the first runtime to take.
+
+Table FallbackTable() {
+    std::future<Table> taken;
+    {
+        const std::scoped_lock lock(readingMutex);
+        taken = std::move(readAhead);
+    }
+    return taken.valid() ? taken.get() : LoadTable(Available().front());
+}
+
 struct Strings : System {
     const std::string* Find(std::string_view key) const {
         for (const Table* table : {&chosen, &fallback}) {
@@ -32,7 +46,7 @@ struct Strings : System {
     }
 
     const Language* language = &Available().front();
-    Table fallback = LoadTable(*language), chosen;
+    Table fallback = FallbackTable(), chosen;
     Event<> changed;
 };
 
@@ -47,6 +61,11 @@ const std::vector<Language>& Available() {
         return read;
     }();
     return languages;
+}
+
+void ReadAhead() {
+    const std::scoped_lock lock(readingMutex);
+    if (!readAhead.valid()) readAhead = std::async(std::launch::async, [] { return LoadTable(Available().front()); });
 }
 
 const Language& Selected() {

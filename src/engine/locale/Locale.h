@@ -15,6 +15,9 @@ struct Language {
 };
 
 const std::vector<Language>& Available();  // From assets/strings/locales.json; the first is the fallback.
+// Starts reading the fallback language's strings on a thread of their own, for the next runtime to take when it
+// first needs a string; a scene that shows text needs them before its first frame.
+void ReadAhead();
 const Language& Selected();
 void Select(std::string_view code);  // Throws for an unknown code.
 Event<>& Changed();

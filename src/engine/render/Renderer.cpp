@@ -33,13 +33,13 @@ Renderer::~Renderer() {
 
 void Renderer::WarmUp() {
     if (warming.joinable()) return;
-    const Shader &sprite = Shader::Load("sprite"), &color = Shader::Load("color");
+    const Shader& sprite = Shader::Load("sprite");
     const glm::ivec2 pixels = window.PixelSize();
     window.LetContextGo();
-    warming = std::thread([this, &sprite, &color, pixels] {
+    warming = std::thread([this, &sprite, pixels] {
         if (!window.TakeContext()) return;
         try {
-            gpu->Warm(sprite, color, pixels);
+            gpu->Warm(sprite, pixels);
         } catch (...) {
             Log::Unhandled(std::current_exception(), "Warming the driver");
         }

@@ -1,7 +1,6 @@
 #include "engine/render/gl/Gpu.h"
 
 #include <bit>
-#include <tuple>
 
 #include "engine/render/Occlusion.h"
 
@@ -91,7 +90,7 @@ void Gpu::DrawFrame(const Frame& frame) {
 // The driver makes its code for a state at the first draw in it, and for a texture by its kind: its filters, its levels,
 // and whether its sides are powers of two. A triangle over the corner pixel in each is enough: it adds nothing to the
 // pixel, or leaves it clear, and a frame starts by clearing.
-void Gpu::Warm(const Shader& sprite, const Shader& color, glm::ivec2 pixels) {
+void Gpu::Warm(const Shader& sprite, glm::ivec2 pixels) {
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Target(0, pixels);
@@ -100,10 +99,9 @@ void Gpu::Warm(const Shader& sprite, const Shader& color, glm::ivec2 pixels) {
     AllocateTexture(atlas, {2, 2}, Filter::Exact);  // Such as the glyph atlas, and the white texel of plain colour.
     const Vertex corners[] = {{{0, 0}, {}, Vec4(0)}, {{2, 0}, {}, Vec4(0)}, {{0, 2}, {}, Vec4(0)}};
     Upload(corners, {});
-    for (const auto& [shader, texture, opaque] :
-         {std::tuple{&sprite, &page, true}, {&sprite, &atlas, false}, {&color, &atlas, false}}) {
+    Use(sprite, Vec2(pixels));
+    for (const auto& [texture, opaque] : {std::pair{&page, true}, {&atlas, false}}) {
         (opaque ? glDisable : glEnable)(GL_BLEND);
-        Use(*shader, Vec2(pixels));
         glBindTexture(GL_TEXTURE_2D, *texture);
         glDrawArrays(GL_TRIANGLES, 0, std::size(corners));
     }
@@ -226,7 +224,8 @@ void Gpu::Apply(const DrawList::Batch& batch, Vec2 pictureSize) {
     } else if (batch.mask) {
         Apply(MaskMaterial(*batch.mask), pictureSize);
     } else {
-        Use(Shader::Load(batch.texture ? "sprite" : "color"), pictureSize);
+        // Plain colour too, on the white texel: the driver makes its code once for both, and a first frame sooner.
+        Use(Shader::Load("sprite"), pictureSize);
     }
     static const TexturePtr white = Texture::Create(Bitmap(1, 1, {255, 255, 255, 255}), Filter::Exact);
     textures.Bind(batch.texture ? batch.texture : white, batch.leastScale * targetSize.y / pictureSize.y);

@@ -22,8 +22,8 @@ public:
     };
 
     void DrawFrame(const Frame& frame);
-    // Has the driver make its code for the states that a first frame draws in: a page, text, and plain colour.
-    void Warm(const Shader& sprite, const Shader& color, glm::ivec2 pixels);
+    // Has the driver make its code for the states that a first frame draws in: a page, and text or plain colour.
+    void Warm(const Shader& sprite, glm::ivec2 pixels);
     Bitmap ReadScreen(glm::ivec2 pixels) const;
 
     int DrawCalls() const { return drawCalls; }

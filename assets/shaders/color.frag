@@ -1,4 +1,0 @@
-// Plain colour.
-void main() {
-    result = color;
-}
