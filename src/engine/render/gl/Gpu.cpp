@@ -90,10 +90,15 @@ void Gpu::DrawFrame(const Frame& frame) {
 // The driver makes its code for a state at the first draw in it, and for a texture by its kind: its filters, its levels,
 // and whether its sides are powers of two. A triangle over the corner pixel in each is enough: it adds nothing to the
 // pixel, or leaves it clear, and a frame starts by clearing.
+// The screen's first clear has the system find memory for each of its pages, which took the first frame 6 ms longer
+// to finish than the next; sent ahead, it is done by the drawing threads while the code is made.
 void Gpu::Warm(const Shader& sprite, glm::ivec2 pixels) {
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Target(0, pixels);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
     GlTexture page, atlas;
     AllocateTexture(page, {3, 3}, Filter::Linear);  // Such as a backdrop, opaque.
     AllocateTexture(atlas, {2, 2}, Filter::Exact);  // Such as the glyph atlas, and the white texel of plain colour.
