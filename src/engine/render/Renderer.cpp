@@ -34,12 +34,12 @@ Renderer::~Renderer() {
 void Renderer::WarmUp() {
     if (warming.joinable()) return;
     const Shader& sprite = Shader::Load("sprite");
-    const glm::ivec2 pixels = window.PixelSize();
+    const glm::ivec2 pixels = window.PixelSize(), atlas = Atlas::Shared().GetTexture()->Size();
     window.LetContextGo();
-    warming = std::thread([this, &sprite, pixels] {
+    warming = std::thread([this, &sprite, pixels, atlas] {
         if (!window.TakeContext()) return;
         try {
-            gpu->Warm(sprite, pixels);
+            gpu->Warm(sprite, pixels, atlas);
         } catch (...) {
             Log::Unhandled(std::current_exception(), "Warming the driver");
         }
@@ -54,7 +54,6 @@ void Renderer::WaitForWarming() const {
 }
 
 void Renderer::Draw() {
-    WaitForWarming();
     const bool newScene = std::exchange(Runtime::Get<SceneWatch>().changed, false);
     if (newScene) Atlas::Shared().MakeRoom();
 
@@ -69,6 +68,7 @@ void Renderer::Draw() {
     RecordScene(camera ? camera->WorldToPixel(screen) : Affine{}, camera ? &world : nullptr, &overlay);
     Log::ThrowIfFatal();
 
+    WaitForWarming();  // The recording needs no context.
     gpu->DrawFrame({world, overlay, window.PixelSize(), camera && camera->blur, newScene});
 }
 

@@ -92,24 +92,25 @@ void Gpu::DrawFrame(const Frame& frame) {
 // pixel, or leaves it clear, and a frame starts by clearing.
 // The screen's first clear has the system find memory for each of its pages, which took the first frame 6 ms longer
 // to finish than the next; sent ahead, it is done by the drawing threads while the code is made.
-void Gpu::Warm(const Shader& sprite, glm::ivec2 pixels) {
+void Gpu::Warm(const Shader& sprite, glm::ivec2 pixels, glm::ivec2 atlas) {
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Target(0, pixels);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glFlush();
-    GlTexture page, atlas;
+    GlTexture page, small;
     AllocateTexture(page, {3, 3}, Filter::Linear);  // Such as a backdrop, opaque.
-    AllocateTexture(atlas, {2, 2}, Filter::Exact);  // Such as the glyph atlas, and the white texel of plain colour.
+    AllocateTexture(small, {2, 2}, Filter::Exact);  // Such as the glyph atlas, and the white texel of plain colour.
     const Vertex corners[] = {{{0, 0}, {}, Vec4(0)}, {{2, 0}, {}, Vec4(0)}, {{0, 2}, {}, Vec4(0)}};
     Upload(corners, {});
     Use(sprite, Vec2(pixels));
-    for (const auto& [texture, opaque] : {std::pair{&page, true}, {&atlas, false}}) {
+    for (const auto& [texture, opaque] : {std::pair{&page, true}, {&small, false}}) {
         (opaque ? glDisable : glEnable)(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, *texture);
         glDrawArrays(GL_TRIANGLES, 0, std::size(corners));
     }
+    textures.MakeSpare(atlas, Filter::Exact);  // The driver clears new storage: 2 to 3 ms for the first atlas.
     glFinish();
 }
 

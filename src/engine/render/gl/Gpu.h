@@ -22,8 +22,9 @@ public:
     };
 
     void DrawFrame(const Frame& frame);
-    // Has the driver make its code for the states that a first frame draws in: a page, and text or plain colour.
-    void Warm(const Shader& sprite, glm::ivec2 pixels);
+    // Has the driver make its code for the states that a first frame draws in (a page, and text or plain colour), and
+    // makes the storage of a first glyph atlas of the size given.
+    void Warm(const Shader& sprite, glm::ivec2 pixels, glm::ivec2 atlas);
     Bitmap ReadScreen(glm::ivec2 pixels) const;
 
     int DrawCalls() const { return drawCalls; }

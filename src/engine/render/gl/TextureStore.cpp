@@ -341,7 +341,23 @@ TextureStore::~TextureStore() {
     if (prefetchingStore == this) prefetchingStore = nullptr;
 }
 
+void TextureStore::MakeSpare(glm::ivec2 size, Filter filter) {
+    AllocateTexture(spares.emplace_back(Spare{{}, size, filter}).name, size, filter);
+}
+
+void TextureStore::Allocate(GlTexture& name, glm::ivec2 size, Filter filter, int levels) {
+    const auto fits = [&](const Spare& spare) { return spare.size == size && spare.filter == filter && levels == 1; };
+    if (const auto spare = std::ranges::find_if(spares, fits); spare != spares.end()) {
+        name = std::move(spare->name);
+        spares.erase(spare);
+        glBindTexture(GL_TEXTURE_2D, name);
+        return;
+    }
+    AllocateTexture(name, size, filter, levels);
+}
+
 void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
+    if (frame > 0) spares.clear();
     if (Prefetching()) TakePrefetched(uses);
     std::set<std::uint64_t>& listed = listedBy[Scenes::ActiveName()];
     if (Scenes::Generation() != shownGeneration) listed.clear();
@@ -623,7 +639,7 @@ void TextureStore::Store(const Texture::Upload& upload, Filter filter, Copy& cop
     const std::vector<Bitmap>& levels = upload.levels;
     const glm::ivec2 size(levels[0].width, std::max(levels[0].height, upload.height));
     if (!upload.firstRow) {
-        AllocateTexture(copy.name, size, filter, static_cast<int>(levels.size()));
+        Allocate(copy.name, size, filter, static_cast<int>(levels.size()));
         copy.hasLevels = levels.size() > 1;
         copy.bytes = sizeof(Color32) * size.x * (size.y - levels[0].height);
         for (const Bitmap& level : levels) copy.bytes += sizeof(Color32) * level.pixels.size();

@@ -31,6 +31,10 @@ public:
     // Starts decoding, side by side, all the files that are shown or covered.
     void Prepare(std::span<const TextureUse> uses);
 
+    // Storage made ahead, such as while the first scene is built, for the first texture of that size and filter with
+    // no reduced levels; what the first frame has not taken is let go at the next.
+    void MakeSpare(glm::ivec2 size, Filter filter);
+
     bool Holds(const Texture& texture) const { return copies.contains(texture.Id()); }
     // The up-to-date copy, left bound. That of a drawing starts out undefined.
     // `leastScale` is the fewest pixels to a texel that it will be drawn at, if that is known.
@@ -71,7 +75,8 @@ private:
     void ReleaseLastScene();
     void TakePrefetched(std::span<const TextureUse> uses);
     friend void PrefetchTexture(const TexturePtr& texture);
-    static void Store(const Texture::Upload& upload, Filter filter, Copy& copy);
+    void Store(const Texture::Upload& upload, Filter filter, Copy& copy);
+    void Allocate(GlTexture& name, glm::ivec2 size, Filter filter, int levels);  // Takes a spare if one fits.
     bool CopyBands(Decoding& decoding);  // True once every band is in.
     void WaitForBands(Decoding& decoding);
     void TakeBands(Decoding& decoding, Copy& copy);
@@ -80,6 +85,12 @@ private:
 
     std::map<std::uint64_t, Copy> copies;
     std::map<std::uint64_t, Decoding> decodings;
+    struct Spare {
+        GlTexture name;
+        glm::ivec2 size;
+        Filter filter;
+    };
+    std::vector<Spare> spares;
     std::uint64_t frame = 0;
     int shownGeneration = 0;  // Of the scene in the latest frame.
     int builtGeneration = 0;  // Of the latest scene whose building has started.
