@@ -104,9 +104,18 @@ void MeasureSceneChanges() {
     game.Do(kBusiestRace);
     game.Do("open Menu");
     game.TimeFrames();
-    for (const char* scene : {"Garage", "DelearShip", "Menu", "SingePlayer"}) game.GoTo(scene);
-    game.Do("tap feeAgree; drive 15");
-    game.GoTo("Garage");
+    const auto change = [&](std::string_view name, const std::function<void()>& go) {  // With --stages, its slowest.
+        const auto from = std::ssize(game.whole);
+        go();
+        if (!ShowingStages()) return;
+        fmt::print(stderr, "{} {:.1f}  ", name, *std::ranges::max_element(game.whole | std::views::drop(from)));
+    };
+    for (const char* scene : {"Garage", "DelearShip", "Menu", "SingePlayer"}) {
+        change(scene, [&] { game.GoTo(scene); });
+    }
+    change("race", [&] { game.Do("tap feeAgree; drive 15"); });
+    change("Garage", [&] { game.GoTo("Garage"); });
+    if (ShowingStages()) fmt::print(stderr, "\n");
     Report("scene_load_ms", Percentile(game.whole, 1));
 }
 

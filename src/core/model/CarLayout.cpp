@@ -4,8 +4,11 @@
 #include <map>
 #include <mutex>
 
+#include "core/model/Collection.h"
+#include "engine/assets/Sprite.h"
 #include "engine/base/Json.h"
 #include "engine/storage/Files.h"
+#include "engine/time/Future.h"
 
 namespace zv {
 namespace {
@@ -55,6 +58,18 @@ CarLayout::Factory CarLayout::FactoryOf(CarModel model) {
         found = looks.emplace(model, Factory{file["paint"].AsColor(), file["rim"].Int()}).first;
     }
     return found->second;
+}
+
+void CarLayout::ReadAllAhead() {
+    static std::once_flag asked;
+    std::call_once(asked, [] {
+        Workers().Run([] {
+            for (const CarModel model : Collection::carTypeInArray) {
+                ReadSpriteSheet((Path("cars") / ToString(model)).generic_string());
+                Of(model);
+            }
+        });
+    });
 }
 
 const CarLayout::Marker* CarLayout::Find(std::string_view name) const {

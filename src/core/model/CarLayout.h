@@ -30,6 +30,9 @@ struct CarLayout {
         int rim = 0;
     };
     static Factory FactoryOf(CarModel model);
+    // Reads the layout and the sprite sheet of every model on the shared workers, once: a race's first frame makes some
+    // twenty cars, and reading theirs then took it 15 ms.
+    static void ReadAllAhead();
 
     const Marker* Find(std::string_view name) const;
 

@@ -1,5 +1,6 @@
 #include "core/shell/SceneLoader.h"
 
+#include "core/model/CarLayout.h"
 #include "core/shell/LoadingAndUnloading.h"
 #include "core/shell/Persistent.h"
 #include "engine/scene/Scenes.h"
@@ -27,6 +28,7 @@ void SceneLoader::ChangeScene(std::string sceneName) {
 }
 
 void SceneLoader::LoadScene(std::string sceneName) {
+    if (sceneName == SceneNames::kRace) CarLayout::ReadAllAhead();  // While the curtain is closed.
     StartTask(LoadSceneAsync(std::move(sceneName)));
 }
 

@@ -54,6 +54,11 @@ public:
         return found == sprites.end() ? nullptr : found->second;
     }
 
+    void ReadAhead(std::string_view folder) {
+        const std::lock_guard lock(mutex);
+        ReadSheet(Path(folder));
+    }
+
 private:
     void ReadSheet(const Path& folder) {
         // Names can come from text on screen, so none may lead out of the art folder.
@@ -111,9 +116,21 @@ Bitmap ReadSpritePixels(const Sprite& sprite) {
     return picture;
 }
 
-SpritePtr FindSprite(std::string_view name) {
+namespace {
+
+Library& TheLibrary() {
     static Library library;
-    return library.Find(name);
+    return library;
+}
+
+}  // namespace
+
+SpritePtr FindSprite(std::string_view name) {
+    return TheLibrary().Find(name);
+}
+
+void ReadSpriteSheet(std::string_view folder) {
+    TheLibrary().ReadAhead(folder);
 }
 
 SpritePtr LoadSprite(std::string_view name) {

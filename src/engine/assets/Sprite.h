@@ -45,6 +45,7 @@ Bitmap ReadSpritePixels(const Sprite& sprite);
 // until it is drawn. `LoadSprite` throws for an unknown name where `FindSprite` gives null. Any thread may call these.
 SpritePtr LoadSprite(std::string_view name);
 SpritePtr FindSprite(std::string_view name);
+void ReadSpriteSheet(std::string_view folder);       // Ahead of its sprites being asked for, such as "cars/Supra".
 void ReadValue(const Value& value, SpritePtr& out);  // By name; "none" is null.
 
 }  // namespace zv

@@ -9,9 +9,6 @@
 
 #include "engine/Runtime.h"
 
-#ifdef __GLIBC__
-#endif
-
 namespace zv {
 namespace {
 
@@ -19,7 +16,6 @@ namespace {
 std::mutex mutex;
 std::condition_variable jobFinished;
 int unfinishedEverywhere = 0;
-
 
 struct Pool : System {
     WorkQueue queue{std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 4)};
