@@ -82,6 +82,11 @@ private:
     std::map<std::string, SpritePtr, std::less<>> sprites;
 };
 
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+
 }  // namespace
 
 SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vec2 pivot, float pixelsPerUnit) {
@@ -115,15 +120,6 @@ Bitmap ReadSpritePixels(const Sprite& sprite) {
     }
     return picture;
 }
-
-namespace {
-
-Library& TheLibrary() {
-    static Library library;
-    return library;
-}
-
-}  // namespace
 
 SpritePtr FindSprite(std::string_view name) {
     return TheLibrary().Find(name);
