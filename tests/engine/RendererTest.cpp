@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Xml.h"
+#include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace zv {
@@ -580,6 +581,55 @@ TEST_F(Rendering, ASheetDrawnOnlyFarOffTheScreenIsNeitherLoadedAheadNorKept) {
     coin.SetPosition({-1000, 0, 0});
     EXPECT_GT(framesUntil(0), 100);
     EXPECT_EQ(renderer.Textures().pages.count, 0);
+}
+
+// What is loaded ahead is copied a few bands a frame, and so is a page decoded whole: once shown, it looks just as it
+// does loaded when first shown.
+TEST_F(Rendering, ASheetCopiedBandByBandLooksAsOneCopiedWhole) {
+    Bitmap rows(768, 768);
+    for (int y = 0; y < rows.height; ++y) {
+        for (int x = 0; x < rows.width; ++x) {
+            rows.At(x, y) = {static_cast<std::uint8_t>(y % 256), static_cast<std::uint8_t>(y / 3), 90, 255};
+        }
+    }
+    const std::filesystem::path file = temporary.path / "rows.png";
+    WriteFileAtomically(file, EncodePng(rows));
+    Node& node = Build("<sprite/>");
+    SpriteRenderer& shown = *node.Get<SpriteRenderer>();
+    const auto load = [&](float size) {  // A new picture of the file; the last one's copy goes.
+        shown.sprite = Sprite::Create(Texture::FromFile(file));
+        shown.size = Vec2(size);
+    };
+    const auto settle = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 300 && !done(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));  // For bands to wait, more than a frame takes.
+            renderer.Draw();
+        }
+        return done();
+    };
+    const auto picture = [&] {
+        renderer.Draw();
+        return renderer.ReadPixels().pixels;
+    };
+    load(150);
+    const std::vector<Color32> small = picture();
+    load(460);
+    const std::vector<Color32> large = picture();
+
+    // Just off the screen, it is decoded halved, with its reduced levels.
+    node.SetPosition({300, 0, 0});
+    load(150);
+    renderer.Draw();  // The last picture's copy goes.
+    ASSERT_TRUE(settle([&] { return renderer.Textures().halved.count == 1; }));
+    EXPECT_EQ(renderer.Textures().shown.count, 0);
+    node.SetPosition({0, 0, 0});
+    EXPECT_EQ(picture(), small);
+
+    // Seen larger, it shows the halved copy while the full one is decoded in bands.
+    shown.size = Vec2(460);
+    const std::size_t full = sizeof(Color32) * rows.width * rows.height;
+    ASSERT_TRUE(settle([&] { return renderer.Textures().pages.bytes == full; }));
+    EXPECT_EQ(picture(), large);
 }
 
 // Text that keeps changing size fills the atlas with sizes no longer drawn: it starts over small, unless it is full

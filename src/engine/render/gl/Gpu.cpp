@@ -85,6 +85,8 @@ void Gpu::DrawFrame(const Frame& frame) {
         Play(frame.world);
     }
     Play(frame.overlay, firstShown.value_or(0));
+    glFlush();
+    textures.LoadAhead(uses, frame.newScene);
 }
 
 // The driver makes its code for a state at the first draw in it, and for a texture by its kind: its filters, its levels,

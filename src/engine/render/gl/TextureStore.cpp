@@ -40,6 +40,27 @@ constexpr int kZerosSent = 1 << 16;  // Texels at once, for the clear rows of a 
 // A page at full size is decoded in bands of about this much, and waits while this many are not yet copied.
 constexpr std::size_t kBandBytes = 256 << 10;
 constexpr std::size_t kBandsWaiting = 4;
+// What is loaded ahead is copied at most about this much a frame, so that the copying stays within the time the
+// driver takes to fill the frame in.
+constexpr std::size_t kCopiedAheadAFrame = 512 << 10;
+
+std::size_t BytesOf(const Texture::Upload& upload) {
+    std::size_t bytes = 0;
+    for (const Bitmap& level : upload.levels) bytes += sizeof(Color32) * level.pixels.size();
+    return bytes;
+}
+
+// The rows from `first` to `end` of a picture decoded whole, with their part of each reduced level, into the bound
+// texture: `first` is a row that every level halves exactly, and so is `end` unless it is the last.
+void CopyRows(const Texture::Upload& whole, int first, int end) {
+    const int height = whole.levels[0].height;
+    for (int index = 0; const Bitmap& level : whole.levels) {
+        const int from = std::min(first >> index, level.height);
+        const int to = end >= height ? level.height : std::min(end >> index, level.height);
+        glTexSubImage2D(GL_TEXTURE_2D, index++, 0, from, level.width, to - from, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data() + std::ptrdiff_t(from) * level.width);
+    }
+}
 
 Texture::Upload Decode(const std::filesystem::path& file, bool halved, bool levels) {
     if (halved && levels) return Texture::DecodeHalved(file);
@@ -224,6 +245,14 @@ public:
     };
 
     explicit Bands(std::shared_ptr<Shared> shared) : shared(std::move(shared)) {}
+    // Of a picture already decoded whole, whose rows are copied a band at a time all the same.
+    static std::unique_ptr<Bands> Of(Texture::Upload whole) {
+        auto shared = std::make_shared<Shared>();
+        shared->finished = true;
+        auto made = std::make_unique<Bands>(std::move(shared));
+        made->whole = std::move(whole);
+        return made;
+    }
     Bands(const Bands&) = delete;
     ~Bands() {
         {
@@ -234,14 +263,19 @@ public:
         shared->changed.notify_all();
     }
 
-    // The bands decoded since the last call; none once `Finished`. Throws what the decoding threw.
-    std::deque<Texture::Upload> Take() {
+    // The bands decoded since the last call, as many as come to `mostBytes` or the first past it; none once
+    // `Finished`. Throws what the decoding threw.
+    std::deque<Texture::Upload> Take(std::size_t mostBytes) {
         std::deque<Texture::Upload> taken;
         {
             const std::lock_guard lock(shared->mutex);
             if (shared->error) std::rethrow_exception(shared->error);
-            taken.swap(shared->waiting);
-            finished = shared->finished;
+            for (std::size_t bytes = 0; !shared->waiting.empty() && bytes < mostBytes;) {
+                bytes += BytesOf(shared->waiting.front());
+                taken.push_back(std::move(shared->waiting.front()));
+                shared->waiting.pop_front();
+            }
+            finished = shared->finished && shared->waiting.empty();
         }
         shared->changed.notify_all();
         return taken;
@@ -256,6 +290,8 @@ public:
     }
 
     Copy copy;  // Storage for the whole page, made with its first band.
+    std::optional<Texture::Upload> whole;  // Of a picture decoded whole, until all its rows are copied,
+    int copiedRows = 0;                    // of which these are.
 
 private:
     std::shared_ptr<Shared> shared;
@@ -376,7 +412,6 @@ void TextureStore::BeginFrame(std::span<const TextureUse> uses, bool newScene) {
     }
     Release(newScene);
     Prepare(uses);
-    LoadAhead(uses, newScene);
 }
 
 void TextureStore::Prepare(std::span<const TextureUse> uses) {
@@ -474,22 +509,29 @@ void TextureStore::Request(const TextureUse& use) {
     }
 }
 
-// One file at a time, so that it takes little from the frames being drawn meanwhile. The first frame takes none, as
-// the first picture matters more than what is shown later, and nor does a scene's first, which had to build it.
+// One file at a time, and a few bands of it a frame, so that it takes little from the frames being drawn meanwhile.
+// The first frame takes none, as the first picture matters more than what is shown later, and nor does a scene's
+// first, which had to build it.
 void TextureStore::LoadAhead(std::span<const TextureUse> uses, bool newScene) {
     if (frame > 1 && !newScene) {
         const auto ready = std::ranges::find_if(decodings, [](const auto& entry) {
             const std::future<Texture::Upload>& upload = entry.second.upload;
             return upload.valid() && upload.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
+        if (ready != decodings.end()) {
+            Decoding& decoding = ready->second;
+            Texture::Upload upload = decoding.upload.get();
+            if (decoding.prefetched) Fit(upload, decoding);
+            decoding.bands = Bands::Of(std::move(upload));
+        }
         // A page in bands has them copied as they come, and replaces what is shown once they are all in.
+        std::size_t budget = kCopiedAheadAFrame;
         const auto banded = std::ranges::find_if(
-            decodings, [this](auto& entry) { return entry.second.bands && CopyBands(entry.second); });
-        for (const auto& loaded : {ready, banded}) {
-            if (loaded == decodings.end()) continue;
+            decodings, [&](auto& entry) { return entry.second.bands && CopyBands(entry.second, budget); });
+        if (banded != decodings.end()) {
             // A copy being replaced, such as a halved page now seen larger, is let go before the new one is stored.
-            if (copies.erase(loaded->first) > 0) LetDriverFreeDeleted();
-            Bind(TexturePtr(loaded->second.texture));
+            if (copies.erase(banded->first) > 0) LetDriverFreeDeleted();
+            Bind(TexturePtr(banded->second.texture));
         }
     }
     if (Bytes() > kAheadBudget) return;
@@ -584,20 +626,30 @@ void TextureStore::TakePrefetched(std::span<const TextureUse> uses) {
     }
 }
 
-bool TextureStore::CopyBands(Decoding& decoding) {
+bool TextureStore::CopyBands(Decoding& decoding, std::size_t& budget) {
     Bands& bands = *decoding.bands;
     const Texture& texture = *decoding.texture;
-    for (const Texture::Upload& band : bands.Take()) {
-        Copy& copy = bands.copy;
+    Copy& copy = bands.copy;
+    if (bands.whole) {
+        const std::vector<Bitmap>& levels = bands.whole->levels;
+        const int height = levels[0].height, alignment = 1 << (levels.size() - 1);
+        const std::size_t rowBytes = sizeof(Color32) * std::max(levels[0].width, 1);
+        const int rows = std::max(static_cast<int>(kBandBytes / rowBytes) / alignment, 1) * alignment;
+        if (copy.bytes == 0) StartCopy(copy, {levels[0].width, height}, texture.GetFilter(), std::ssize(levels));
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        for (int& first = bands.copiedRows; budget > 0 && first < height;) {
+            const int end = std::min(first + rows, height);
+            CopyRows(*bands.whole, first, end);
+            budget -= std::min(budget, rowBytes * (end - first));
+            first = end;
+        }
+        if (bands.copiedRows < height) return false;
+        bands.whole.reset();
+    }
+    for (const Texture::Upload& band : bands.Take(budget)) {
+        budget -= std::min(budget, BytesOf(band));
         if (copy.bytes == 0) {
-            const auto levels = static_cast<int>(band.levels.size());
-            glm::ivec2 size(texture.Width(), texture.Height());
-            AllocateTexture(copy.name, size, texture.GetFilter(), levels);
-            copy.hasLevels = levels > 1;
-            for (int level = 0; level < levels; ++level) {
-                copy.bytes += sizeof(Color32) * size.x * size.y;
-                size = glm::max(size / 2, glm::ivec2(1));
-            }
+            StartCopy(copy, {texture.Width(), texture.Height()}, texture.GetFilter(), std::ssize(band.levels));
         }
         glBindTexture(GL_TEXTURE_2D, copy.name);
         Store(band, texture.GetFilter(), copy);
@@ -605,11 +657,21 @@ bool TextureStore::CopyBands(Decoding& decoding) {
     return bands.Finished();
 }
 
+void TextureStore::StartCopy(Copy& copy, glm::ivec2 size, Filter filter, int levels) {
+    AllocateTexture(copy.name, size, filter, levels);
+    copy.hasLevels = levels > 1;
+    for (int level = 0; level < levels; ++level) {
+        copy.bytes += sizeof(Color32) * size.x * size.y;
+        size = glm::max(size / 2, glm::ivec2(1));
+    }
+}
+
 // The page may be queued behind another's bands, which are copied meanwhile so that their decoding goes on.
 void TextureStore::WaitForBands(Decoding& decoding) {
-    while (!CopyBands(decoding)) {
+    std::size_t unlimited = SIZE_MAX;
+    while (!CopyBands(decoding, unlimited)) {
         for (auto& [id, other] : decodings) {
-            if (other.bands && &other != &decoding) CopyBands(other);
+            if (other.bands && &other != &decoding) CopyBands(other, unlimited);
         }
         decoding.bands->Wait();
     }
@@ -621,7 +683,7 @@ void TextureStore::TakeBands(Decoding& decoding, Copy& copy) {
     copy.name = std::move(whole.name);
     copy.bytes = whole.bytes;
     copy.hasLevels = whole.hasLevels;
-    copy.halved = false;
+    copy.halved = decoding.halved;
     glBindTexture(GL_TEXTURE_2D, copy.name);
 }
 

@@ -24,12 +24,13 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    // Prepares what is shown and loads ahead the rest that lies on or near the screen. After a scene change, whatever
-    // is not listed goes; so does what has not been listed near the screen for a while, such as the pictures of a
-    // closed page.
+    // Prepares what is shown. After a scene change, whatever is not listed goes; so does what has not been listed near
+    // the screen for a while, such as the pictures of a closed page.
     void BeginFrame(std::span<const TextureUse> uses, bool newScene);
     // Starts decoding, side by side, all the files that are shown or covered.
     void Prepare(std::span<const TextureUse> uses);
+    // Loads ahead what lies near the screen, once the frame is sent: the driver fills it in meanwhile.
+    void LoadAhead(std::span<const TextureUse> uses, bool newScene);
 
     // Storage made ahead, such as while the first scene is built, for the first texture of that size and filter with
     // no reduced levels; what the first frame has not taken is let go at the next.
@@ -57,8 +58,8 @@ private:
     class Bands;
     struct Decoding {
         TexturePtr texture;
-        std::future<Texture::Upload> upload;  // Or, for a page at full size, its bands as they come:
-        std::unique_ptr<Bands> bands;
+        std::future<Texture::Upload> upload;  // Or, for a page at full size, its bands as they come, and for one
+        std::unique_ptr<Bands> bands;         // loaded ahead once it is decoded whole, the bands it is copied in.
         bool halved = false;
         bool prefetched = false;  // Before its scene's first frame told how large it is seen.
         bool reduced = false;     // Has, or for one prefetched keeps, the reduced levels.
@@ -66,7 +67,6 @@ private:
 
     void Update(Texture& texture, Copy& copy);
     void Request(const TextureUse& use);
-    void LoadAhead(std::span<const TextureUse> uses, bool newScene);
     void Release(bool newScene);
     Texture::Upload TakeUpload(Texture& texture, Copy& copy);
     static void Fit(Texture::Upload& upload, const Decoding& decoding);
@@ -77,7 +77,8 @@ private:
     friend void PrefetchTexture(const TexturePtr& texture);
     void Store(const Texture::Upload& upload, Filter filter, Copy& copy);
     void Allocate(GlTexture& name, glm::ivec2 size, Filter filter, int levels);  // Takes a spare if one fits.
-    bool CopyBands(Decoding& decoding);  // True once every band is in.
+    bool CopyBands(Decoding& decoding, std::size_t& budget);  // True once every band is in. Takes bytes off `budget`.
+    static void StartCopy(Copy& copy, glm::ivec2 size, Filter filter, int levels);  // Storage for a whole page.
     void WaitForBands(Decoding& decoding);
     void TakeBands(Decoding& decoding, Copy& copy);
 
