@@ -112,7 +112,9 @@ void Gpu::Warm(const Shader& sprite, glm::ivec2 pixels, glm::ivec2 atlas) {
         glBindTexture(GL_TEXTURE_2D, *texture);
         glDrawArrays(GL_TRIANGLES, 0, std::size(corners));
     }
-    textures.MakeSpare(atlas, Filter::Exact);  // The driver clears new storage: 2 to 3 ms for the first atlas.
+    // The driver clears new storage: 2 to 3 ms for the first atlas, 5 for a backdrop.
+    textures.MakeSpare(atlas, Filter::Exact);
+    textures.MakeSparesForPagesDecodedAhead();
     glFinish();
 }
 

@@ -76,6 +76,7 @@ TextureStore* prefetchingStore = nullptr;
 struct EarlyDecodes {
     std::mutex mutex;
     std::map<std::uint64_t, std::future<Texture::Upload>> uploads;
+    std::vector<std::pair<glm::ivec2, Filter>> pages;  // The size and filter of each, for its storage.
     std::vector<std::jthread> threads;  // Last, so that they are joined before the rest goes.
 };
 
@@ -96,6 +97,7 @@ void DropEarly() {
     EarlyDecodes& early = Early();
     const std::scoped_lock lock(early.mutex);
     early.uploads.clear();
+    early.pages.clear();
 }
 
 bool Near(const TextureUse& use) {
@@ -147,6 +149,7 @@ void DecodeScenePicturesAhead(const Element& scene) {
             if (early.uploads.contains(picture->Id())) continue;
             std::promise<Texture::Upload> upload;
             early.uploads[picture->Id()] = upload.get_future();
+            early.pages.emplace_back(glm::ivec2(picture->Width(), picture->Height()), picture->GetFilter());
             jobs->emplace_back(picture->File(), std::move(upload));
         }
     }
@@ -379,6 +382,15 @@ TextureStore::~TextureStore() {
 
 void TextureStore::MakeSpare(glm::ivec2 size, Filter filter) {
     AllocateTexture(spares.emplace_back(Spare{{}, size, filter}).name, size, filter);
+}
+
+void TextureStore::MakeSparesForPagesDecodedAhead() {
+    std::vector<std::pair<glm::ivec2, Filter>> pages;
+    {
+        const std::scoped_lock lock(Early().mutex);
+        pages = Early().pages;
+    }
+    for (const auto& [size, filter] : pages) MakeSpare(size, filter);
 }
 
 void TextureStore::Allocate(GlTexture& name, glm::ivec2 size, Filter filter, int levels) {

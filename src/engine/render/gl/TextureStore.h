@@ -35,6 +35,8 @@ public:
     // Storage made ahead, such as while the first scene is built, for the first texture of that size and filter with
     // no reduced levels; what the first frame has not taken is let go at the next.
     void MakeSpare(glm::ivec2 size, Filter filter);
+    // The same for each page decoded ahead of the launch, which the first frame copies whole.
+    void MakeSparesForPagesDecodedAhead();
 
     bool Holds(const Texture& texture) const { return copies.contains(texture.Id()); }
     // The up-to-date copy, left bound. That of a drawing starts out undefined.
