@@ -138,5 +138,40 @@ TEST_F(SceneryTest, EveryRepeatingPictureMeetsItself) {
     }
 }
 
+// Rows of a picture from the bottom, each as its least opaque pixel: how much of what lies behind it shows at worst.
+std::vector<float> LeastOpacityOfRows(const Sprite& sprite) {
+    const Bitmap picture = ReadSpritePixels(sprite);
+    std::vector<float> rows(picture.height, 1);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width && rows[y] > 0; ++x) rows[y] = std::min(rows[y], picture.At(x, y).a / 255.f);
+    }
+    return rows;
+}
+
+// The strips are cut short where the strips in front hide them wherever they stand; none may be cut so short that
+// the view sees through the scenery, at any point along the road.
+TEST_F(SceneryTest, EveryMapIsOpaqueFromTheTopOfItsSkyDownToItsRoad) {
+    for (const MapNames name : maps.GetKeys()) {
+        SCOPED_TRACE(ToString(name));
+        const MapPtr& map = maps.Get(name);
+        std::vector<std::pair<Rect, std::vector<float>>> strips;
+        for (const Map::Layers& group : map->layers) {
+            for (const Map::Layer& piece : group.indLayer) {
+                if (piece.isloop) strips.emplace_back(piece.sprite->Bounds(), LeastOpacityOfRows(*piece.sprite));
+            }
+        }
+        const float skyTop = strips.front().first.Max().y;
+        const float roadTop = LoadSprite("maps/" + std::string(ToString(name)) + "/road")->Bounds().Max().y;
+        for (float y = skyTop - 0.005f; y > roadTop; y -= 0.01f) {
+            float clear = 1;
+            for (const auto& [box, rows] : strips) {
+                const auto row = static_cast<int>((y - box.y) / box.height * float(rows.size()));
+                if (row >= 0 && row < std::ssize(rows)) clear *= 1 - rows[row];
+            }
+            ASSERT_LT(clear, 0.5f / 255) << "at " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zv

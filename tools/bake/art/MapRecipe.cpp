@@ -112,6 +112,61 @@ Image DrawStrip(const MapDrawing& map, const Strip& strip) {
     return kept;
 }
 
+using Spans = std::vector<std::pair<double, double>>;
+
+// Spans, in the drawing's units, over which a strip is opaque from end to end of its width, and so wherever it stands.
+Spans OpaqueRows(const MapDrawing& map, const Strip& strip) {
+    const Image picture = DrawStrip(map, strip);
+    const double unitsPerRow = strip.view.height / picture.height;
+    Spans spans;
+    for (int y = 0, first = 0; y <= picture.height; ++y) {
+        const Pixel* row = y < picture.height ? &picture.At(0, y) : nullptr;
+        if (row && std::all_of(row, row + picture.width, [](Pixel p) { return p.a == 255; })) continue;
+        if (y > first) spans.emplace_back(strip.view.y + first * unitsPerRow, strip.view.y + y * unitsPerRow);
+        first = y + 1;
+    }
+    return spans;
+}
+
+// Joined where they meet or overlap.
+Spans Joined(Spans spans) {
+    std::ranges::sort(spans);
+    Spans joined;
+    for (const auto& span : spans) {
+        if (!joined.empty() && span.first <= joined.back().second + 1e-6) {
+            joined.back().second = std::max(joined.back().second, span.second);
+        } else {
+            joined.push_back(span);
+        }
+    }
+    return joined;
+}
+
+// Each strip's ends that the repeating strips in front of it hide from end to end are left out: the sky behind the
+// hills is never seen, yet a software driver would fill it in every frame. What stays reaches this far under them,
+// for the filtering of either picture, halved copies included.
+void LeaveOutHiddenEnds(const MapDrawing& map, std::vector<Strip>& strips) {
+    constexpr double kUnder = 6;
+    Spans opaque;  // Of the strips in front.
+    for (auto strip = strips.rbegin(); strip != strips.rend(); ++strip) {
+        View& view = strip->view;
+        double top = view.y, bottom = view.y + view.height;
+        for (const auto& [from, to] : Joined(opaque)) {
+            const double hiddenFrom = from + kUnder, hiddenTo = to - kUnder;
+            if (hiddenFrom > top && hiddenFrom < bottom && bottom <= hiddenTo) bottom = hiddenFrom;
+            if (hiddenTo < bottom && hiddenTo > top && top >= hiddenFrom) top = hiddenTo;
+        }
+        if (top != view.y || bottom != view.y + view.height) {
+            // Whole rows of the strip's own pixels, so that its picture is not stretched to fit.
+            const double height = std::floor((bottom - top) * strip->density) / strip->density;
+            if (top != view.y) view.y = bottom - height;
+            view.height = height;
+        }
+        if (strip->once) continue;  // It stands at one place along the road.
+        std::ranges::copy(OpaqueRows(map, *strip), std::back_inserter(opaque));
+    }
+}
+
 // Every strip pivots on the world's origin, so the game needs no heights of its own. The map must outlive them.
 // The densest strips, the road among them, are drawn the smallest: only they need reduced copies when the camera
 // draws back, so they share pages apart from the rest, whose clear blocks are left out when drawn.
@@ -171,7 +226,11 @@ std::vector<Job> MapJobs(const fs::path& root) {
     std::vector<Job> jobs;
     for (const fs::path& file : files) {
         jobs.push_back(JobFor(root, "art/maps" / file.stem(), {file}));
-        jobs.back().bake = [root, file](const fs::path& into) { WriteSheet(into, StripSprites(LoadMap(root, file))); };
+        jobs.back().bake = [root, file](const fs::path& into) {
+            MapDrawing map = LoadMap(root, file);
+            LeaveOutHiddenEnds(map, map.strips);
+            WriteSheet(into, StripSprites(map));
+        };
     }
     jobs.push_back(JobFor(root, "art/map-buttons", files));
     jobs.back().bake = [root](const fs::path& into) { WriteSheet(into, Pictures(root, kButton)); };

@@ -9,6 +9,7 @@
 // one end comes back in at the other, and a <rect> with no width runs the whole length. Neighbouring strips overlap a
 // little in the game, so keep glows that have nothing solid behind them away from the ends. A group with
 // data-once="true" stands alone and does not wrap. Keep data-density a multiple of 0.2, so the overlap is whole texels.
+// A strip's ends are left out where the repeating strips in front of it are opaque along their whole length.
 #pragma once
 
 #include "bake/Job.h"
