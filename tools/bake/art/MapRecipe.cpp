@@ -145,10 +145,10 @@ Spans Joined(Spans spans) {
 // Each strip's ends that the repeating strips in front of it hide from end to end are left out: the sky behind the
 // hills is never seen, yet a software driver would fill it in every frame. What stays reaches this far under them,
 // for the filtering of either picture, halved copies included.
-void LeaveOutHiddenEnds(const MapDrawing& map, std::vector<Strip>& strips) {
+void LeaveOutHiddenEnds(MapDrawing& map) {
     constexpr double kUnder = 6;
     Spans opaque;  // Of the strips in front.
-    for (auto strip = strips.rbegin(); strip != strips.rend(); ++strip) {
+    for (auto strip = map.strips.rbegin(); strip != map.strips.rend(); ++strip) {
         View& view = strip->view;
         double top = view.y, bottom = view.y + view.height;
         for (const auto& [from, to] : Joined(opaque)) {
@@ -228,7 +228,7 @@ std::vector<Job> MapJobs(const fs::path& root) {
         jobs.push_back(JobFor(root, "art/maps" / file.stem(), {file}));
         jobs.back().bake = [root, file](const fs::path& into) {
             MapDrawing map = LoadMap(root, file);
-            LeaveOutHiddenEnds(map, map.strips);
+            LeaveOutHiddenEnds(map);
             WriteSheet(into, StripSprites(map));
         };
     }
